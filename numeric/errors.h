@@ -1,0 +1,66 @@
+#pragma once
+// The program's error objects: every error is an Exception carrying its message text and the
+// name of its class, which the shell shows and the batch protocol reports.
+#include <exception>
+#include <string>
+
+namespace zerocorda {
+
+class Exception : public std::exception {
+ public:
+  Exception(std::string className, std::string message)
+      : className_(std::move(className)), message_(std::move(message)) {}
+  const std::string& ClassName() const noexcept { return className_; }
+  const std::string& Message() const noexcept { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string className_;
+  std::string message_;
+};
+
+class EMathError : public Exception {
+ protected:
+  using Exception::Exception;
+};
+
+class EInvalidOp : public EMathError {
+ public:
+  EInvalidOp() : EMathError("EInvalidOp", "Invalid floating point operation") {}
+};
+
+class EZeroDivide : public EMathError {
+ public:
+  EZeroDivide() : EMathError("EZeroDivide", "Floating point division by zero") {}
+};
+
+class EOverflow : public EMathError {
+ public:
+  EOverflow() : EMathError("EOverflow", "Floating point overflow") {}
+};
+
+// Never raised by the arithmetic (underflow is silent); kept so the hierarchy is complete.
+class EUnderflow : public EMathError {
+ public:
+  EUnderflow() : EMathError("EUnderflow", "Floating point underflow") {}
+};
+
+class EConvertError : public Exception {
+ public:
+  explicit EConvertError(std::string message)
+      : Exception("EConvertError", std::move(message)) {}
+};
+
+// Raised to end a command silently: the shell shows nothing for it.
+class EAbort : public Exception {
+ public:
+  explicit EAbort(std::string message = "Operation aborted")
+      : Exception("EAbort", std::move(message)) {}
+};
+
+class EOutOfResources : public Exception {
+ public:
+  explicit EOutOfResources(std::string message) : Exception("EOutOfResources", std::move(message)) {}
+};
+
+}  // namespace zerocorda

@@ -1,0 +1,59 @@
+#pragma once
+// ExtReal: the 80-bit extended real (64-bit significand with explicit leading bit, 15-bit
+// exponent biased by 16383, sign bit). Every operation rounds its exact result once, to nearest
+// with ties to even, and tests for faults as the floating-point environment says
+// (float_environment.h): invalid operation, division by zero and overflow throw EInvalidOp,
+// EZeroDivide and EOverflow; underflow gives a denormal or zero silently.
+//
+// The backend is chosen at build time: the x87 `long double` where it is the 80-bit format,
+// software arithmetic with the same format elsewhere. Nothing outside numeric/ sees which.
+#include <cstdint>
+
+#include "numeric/float_environment.h"
+
+namespace zerocorda {
+
+inline constexpr uint16_t kExponentBias = 16383;
+inline constexpr uint16_t kMaxBiasedExponent = 0x7FFE;
+
+}  // namespace zerocorda
+
+#include "numeric/ext_real_x87.h"
+
+namespace zerocorda {
+
+inline ExtReal operator+(ExtReal a, ExtReal b) { return Add(a, b); }
+inline ExtReal operator-(ExtReal a, ExtReal b) { return Subtract(a, b); }
+inline ExtReal operator*(ExtReal a, ExtReal b) { return Multiply(a, b); }
+inline ExtReal operator/(ExtReal a, ExtReal b) { return Divide(a, b); }
+inline ExtReal& operator+=(ExtReal& a, ExtReal b) { return a = Add(a, b); }
+inline ExtReal& operator-=(ExtReal& a, ExtReal b) { return a = Subtract(a, b); }
+inline ExtReal& operator*=(ExtReal& a, ExtReal b) { return a = Multiply(a, b); }
+inline ExtReal& operator/=(ExtReal& a, ExtReal b) { return a = Divide(a, b); }
+
+inline bool operator<(ExtReal a, ExtReal b) { return Compare(a, b) == Ordering::kLess; }
+inline bool operator>(ExtReal a, ExtReal b) { return Compare(a, b) == Ordering::kGreater; }
+inline bool operator<=(ExtReal a, ExtReal b) {
+  const Ordering o = Compare(a, b);
+  return o == Ordering::kLess || o == Ordering::kEqual;
+}
+inline bool operator>=(ExtReal a, ExtReal b) {
+  const Ordering o = Compare(a, b);
+  return o == Ordering::kGreater || o == Ordering::kEqual;
+}
+inline bool operator==(ExtReal a, ExtReal b) { return Compare(a, b) == Ordering::kEqual; }
+inline bool operator!=(ExtReal a, ExtReal b) { return !(a == b); }
+
+// Exact bit-level helpers, the same on every backend.
+inline bool SignBit(ExtReal x) { return (x.SignAndExponent() & 0x8000) != 0; }
+inline uint16_t BiasedExponent(ExtReal x) { return x.SignAndExponent() & 0x7FFF; }
+inline bool IsFinite(ExtReal x) { return BiasedExponent(x) != 0x7FFF; }
+inline bool IsZero(ExtReal x) { return BiasedExponent(x) == 0 && x.Significand() == 0; }
+inline bool SameBits(ExtReal a, ExtReal b) {
+  return a.SignAndExponent() == b.SignAndExponent() && a.Significand() == b.Significand();
+}
+
+// The largest finite value: significand all ones, biased exponent 0x7FFE.
+inline ExtReal MaxFinite() { return ExtReal::FromBits(kMaxBiasedExponent, ~uint64_t{0}); }
+
+}  // namespace zerocorda

@@ -1,0 +1,158 @@
+#pragma once
+// ExtReal on the x87 80-bit `long double`. Included by ext_real.h only.
+#include <cfloat>
+#include <cstring>
+
+namespace zerocorda {
+
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
+              "the x87 backend needs long double to be the 80-bit extended format");
+
+enum class Ordering { kLess, kEqual, kGreater, kUnordered };
+
+class ExtReal {
+ public:
+  constexpr ExtReal() = default;  // +0
+
+  // Exact: the value whose bits are `signAndExponent` (sign in bit 15, biased exponent in bits
+  // 0-14) and `significand` (explicit leading bit in bit 63).
+  static ExtReal FromBits(uint16_t signAndExponent, uint64_t significand) {
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &signAndExponent, 2);
+    ExtReal r;
+    std::memcpy(&r.v_, bytes, sizeof r.v_);
+    return r;
+  }
+  // Exact for every int64_t (the significand has 64 bits).
+  static ExtReal FromInt(int64_t n) { return FromNative(static_cast<long double>(n)); }
+  static ExtReal FromUnsigned(uint64_t n) { return FromNative(static_cast<long double>(n)); }
+
+  uint16_t SignAndExponent() const {
+    uint16_t se;
+    std::memcpy(&se, reinterpret_cast<const unsigned char*>(&v_) + 8, 2);
+    return se;
+  }
+  uint64_t Significand() const {
+    uint64_t s;
+    std::memcpy(&s, &v_, 8);
+    return s;
+  }
+
+  // Backend-internal access for numeric/ code.
+  static ExtReal FromNative(long double v) {
+    ExtReal r;
+    r.v_ = v;
+    return r;
+  }
+  long double Native() const { return v_; }
+
+ private:
+  long double v_ = 0.0L;
+};
+
+namespace detail {
+
+inline unsigned ReadX87Status() {
+  uint16_t sw;
+  __asm__ volatile("fnstsw %0" : "=am"(sw));
+  return sw;
+}
+
+[[noreturn]] void ThrowFaultFromStatus(unsigned status);
+
+// Testing each operation: the operands pass through an empty volatile asm after the previous
+// test, and the result through the test itself, so the compiler can move the operation neither
+// before the previous test nor after its own (it does not know that operations touch the flags).
+template <class Operation>
+inline long double Checked(long double x, long double y, Operation operation) {
+  if (currentFaultMode == FaultMode::kEachOperation) {
+    __asm__ volatile("" : "+t"(x), "+u"(y));
+    const long double r = operation(x, y);
+    uint16_t sw;
+    __asm__ volatile("fnstsw %0" : "=am"(sw) : "f"(r));
+    if (sw & kFaultFlags) [[unlikely]]
+      ThrowFaultFromStatus(sw);
+    return r;
+  }
+  return operation(x, y);
+}
+
+inline void DeferredCheckpointStatus(unsigned sw) {
+  if ((sw | softwareFaultFlags) & kFaultFlags) [[unlikely]]
+    throw DeferredFaultSignal{};
+}
+
+}  // namespace detail
+
+inline ExtReal Add(ExtReal a, ExtReal b) {
+  return ExtReal::FromNative(
+      detail::Checked(a.Native(), b.Native(), [](long double x, long double y) { return x + y; }));
+}
+inline ExtReal Subtract(ExtReal a, ExtReal b) {
+  return ExtReal::FromNative(
+      detail::Checked(a.Native(), b.Native(), [](long double x, long double y) { return x - y; }));
+}
+inline ExtReal Multiply(ExtReal a, ExtReal b) {
+  return ExtReal::FromNative(
+      detail::Checked(a.Native(), b.Native(), [](long double x, long double y) { return x * y; }));
+}
+inline ExtReal Divide(ExtReal a, ExtReal b) {
+  return ExtReal::FromNative(
+      detail::Checked(a.Native(), b.Native(), [](long double x, long double y) { return x / y; }));
+}
+inline ExtReal operator-(ExtReal a) { return ExtReal::FromNative(-a.Native()); }
+inline ExtReal Abs(ExtReal a) { return ExtReal::FromNative(__builtin_fabsl(a.Native())); }
+
+// In deferred mode a comparison is a checkpoint: its operands are pinned before the flags are
+// read, so no decision is ever taken on the result of a faulted operation.
+inline void FaultCheckpoint(ExtReal a) {
+  if (detail::currentFaultMode == FaultMode::kDeferred) {
+    uint16_t sw;
+    __asm__ volatile("fnstsw %0" : "=am"(sw) : "f"(a.Native()));
+    detail::DeferredCheckpointStatus(sw);
+  }
+}
+inline void FaultCheckpoint(ExtReal a, ExtReal b) {
+  if (detail::currentFaultMode == FaultMode::kDeferred) {
+    uint16_t sw;
+    __asm__ volatile("fnstsw %0" : "=am"(sw) : "f"(a.Native()), "f"(b.Native()));
+    detail::DeferredCheckpointStatus(sw);
+  }
+}
+
+// Exact comparison. Comparisons never meet a NaN: every operation that would make one faults.
+inline Ordering Compare(ExtReal a, ExtReal b) {
+  FaultCheckpoint(a, b);
+  const long double x = a.Native(), y = b.Native();
+  if (x < y) return Ordering::kLess;
+  if (x > y) return Ordering::kGreater;
+  if (x == y) return Ordering::kEqual;
+  return Ordering::kUnordered;
+}
+
+// Rounds to an integer, to nearest with ties to even.
+inline ExtReal RoundToInteger(ExtReal a) {
+  return ExtReal::FromNative(
+      detail::Checked(a.Native(), 0.0L, [](long double x, long double) {
+        long double r;
+        __asm__("frndint" : "=t"(r) : "0"(x));
+        return r;
+      }));
+}
+
+// x times 2^n, rounded once; n must be an integer value. Overflow faults; underflow gives a
+// denormal or zero.
+inline ExtReal ScaleByPowerOfTwo(ExtReal x, ExtReal n) {
+  return ExtReal::FromNative(
+      detail::Checked(x.Native(), n.Native(), [](long double v, long double e) {
+        long double r;
+        __asm__("fscale" : "=t"(r) : "0"(v), "u"(e));
+        return r;
+      }));
+}
+inline ExtReal ScaleByPowerOfTwo(ExtReal x, int n) {
+  return ScaleByPowerOfTwo(x, ExtReal::FromInt(n));
+}
+
+}  // namespace zerocorda

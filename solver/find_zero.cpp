@@ -1,0 +1,67 @@
+#include "solver/constants.h"
+#include "solver/root_finder.h"
+
+namespace zerocorda {
+
+namespace {
+
+ZeroResult RunChordIteration(ExtReal a, ExtReal b, Choice choice, const Coeff& c,
+                             ZeroObserver* observer) {
+  const ExtReal zero;
+  const ExtReal fa = FValue(choice, c, a);
+  const ExtReal fb = FValue(choice, c, b);
+  if (fa * fb > zero) return ZeroResult{};
+
+  const ExtReal t1 = b - a;
+  const ExtReal t2 = t1 * fa;
+  const ExtReal t3 = fb - fa;
+  const ExtReal q = t2 / t3;
+  ExtReal x = a - q;
+
+  // F(x0) decides the fixed end and is also the first cycle's F(x).
+  ExtReal v = FValue(choice, c, x);
+  const FixedEnd fixedEnd = v * fa > zero ? FixedEnd::kB : FixedEnd::kA;
+  if (observer) {
+    FaultCheckpoint(x, v);
+    observer->OnInitialChord(InitialChord{fa, fb, x, v, fixedEnd});
+  }
+
+  const ExtReal tolerance = Tolerance();
+  for (int32_t counter = 1;; ++counter) {
+    if (counter > 1) v = FValue(choice, c, x);
+    ExtReal d;
+    if (fixedEnd == FixedEnd::kB) {
+      const ExtReal t = v * (b - x);
+      d = t / (fb - v);
+    } else {
+      const ExtReal t = v * (x - a);
+      d = t / (v - fa);
+    }
+    const ExtReal next = x - d;
+    if (observer) {
+      FaultCheckpoint(next, d);
+      observer->OnCycle(CycleRecord{counter, x, v, d, next});
+    }
+    x = next;
+    if (Abs(d) < tolerance) {
+      FaultCheckpoint(x);
+      return ZeroResult{true, x, counter};
+    }
+    if (counter == kMaxCycles) {
+      FaultCheckpoint(x);
+      throw ENoConvergence(x);
+    }
+  }
+}
+
+}  // namespace
+
+ZeroResult FindZero(ExtReal a, ExtReal b, Choice choice, const Coeff& c, ZeroObserver* observer) {
+  // A run that faults is repeated testing every operation to name its first fault; the observer
+  // already saw every cycle before the fault in the first run, so the repeat runs without it.
+  return ComputeWithDeferredFaults([&](bool repeat) {
+    return RunChordIteration(a, b, choice, c, repeat ? nullptr : observer);
+  });
+}
+
+}  // namespace zerocorda
