@@ -31,17 +31,12 @@ inline ExtReal& operator-=(ExtReal& a, ExtReal b) { return a = Subtract(a, b); }
 inline ExtReal& operator*=(ExtReal& a, ExtReal b) { return a = Multiply(a, b); }
 inline ExtReal& operator/=(ExtReal& a, ExtReal b) { return a = Divide(a, b); }
 
-inline bool operator<(ExtReal a, ExtReal b) { return Compare(a, b) == Ordering::kLess; }
-inline bool operator>(ExtReal a, ExtReal b) { return Compare(a, b) == Ordering::kGreater; }
-inline bool operator<=(ExtReal a, ExtReal b) {
-  const Ordering o = Compare(a, b);
-  return o == Ordering::kLess || o == Ordering::kEqual;
-}
-inline bool operator>=(ExtReal a, ExtReal b) {
-  const Ordering o = Compare(a, b);
-  return o == Ordering::kGreater || o == Ordering::kEqual;
-}
-inline bool operator==(ExtReal a, ExtReal b) { return Compare(a, b) == Ordering::kEqual; }
+// Each comparison is one exact comparison after a checkpoint (no NaN ever reaches it).
+inline bool operator<(ExtReal a, ExtReal b) { return Less(a, b); }
+inline bool operator>(ExtReal a, ExtReal b) { return Less(b, a); }
+inline bool operator<=(ExtReal a, ExtReal b) { return LessOrEqual(a, b); }
+inline bool operator>=(ExtReal a, ExtReal b) { return LessOrEqual(b, a); }
+inline bool operator==(ExtReal a, ExtReal b) { return Equal(a, b); }
 inline bool operator!=(ExtReal a, ExtReal b) { return !(a == b); }
 
 // Exact bit-level helpers, the same on every backend.

@@ -104,8 +104,8 @@ inline ExtReal Divide(ExtReal a, ExtReal b) {
 inline ExtReal operator-(ExtReal a) { return ExtReal::FromNative(-a.Native()); }
 inline ExtReal Abs(ExtReal a) { return ExtReal::FromNative(__builtin_fabsl(a.Native())); }
 
-// In deferred mode a comparison is a checkpoint: its operands are pinned before the flags are
-// read, so no decision is ever taken on the result of a faulted operation.
+// In deferred mode, tests the flags after pinning the values (so every operation they depend on
+// has run) and ends the deferred run if a fault occurred. Nothing when testing each operation.
 inline void FaultCheckpoint(ExtReal a) {
   if (detail::currentFaultMode == FaultMode::kDeferred) {
     uint16_t sw;
@@ -121,15 +121,19 @@ inline void FaultCheckpoint(ExtReal a, ExtReal b) {
   }
 }
 
-// Exact comparison. Comparisons never meet a NaN: every operation that would make one faults.
+// Exact comparisons. They test no flag: when testing each operation no NaN can reach them, and
+// in deferred mode a decision taken on a faulted value only decides how much more is computed
+// before the next checkpoint, never what leaves the calculation.
 inline Ordering Compare(ExtReal a, ExtReal b) {
-  FaultCheckpoint(a, b);
   const long double x = a.Native(), y = b.Native();
   if (x < y) return Ordering::kLess;
   if (x > y) return Ordering::kGreater;
   if (x == y) return Ordering::kEqual;
   return Ordering::kUnordered;
 }
+inline bool Less(ExtReal a, ExtReal b) { return a.Native() < b.Native(); }
+inline bool LessOrEqual(ExtReal a, ExtReal b) { return a.Native() <= b.Native(); }
+inline bool Equal(ExtReal a, ExtReal b) { return a.Native() == b.Native(); }
 
 // Rounds to an integer, to nearest with ties to even.
 inline ExtReal RoundToInteger(ExtReal a) {

@@ -7,10 +7,11 @@
 // both:
 // - each operation (the default): every arithmetic operation tests the flags right after it and
 //   throws the error of the fault it caused, after resetting the environment;
-// - deferred: operations only accumulate flags, and the flags are tested at checkpoints (every
-//   comparison, and explicit FaultCheckpoint calls before a value leaves the calculation). When a
-//   checkpoint finds a fault, the whole calculation is run again testing each operation, which
-//   names the first fault exactly. Use it through ComputeWithDeferredFaults.
+// - deferred: operations only accumulate flags, and the flags are tested at checkpoints
+//   (FaultCheckpoint, before any value leaves the calculation, and every few rounds of a loop so a
+//   fault is not carried far). When a checkpoint finds a fault, the whole calculation is run again
+//   testing each operation, which names the first fault exactly. Use it through
+//   ComputeWithDeferredFaults.
 #include <cstdint>
 #include <utility>
 

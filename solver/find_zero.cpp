@@ -5,12 +5,19 @@ namespace zerocorda {
 
 namespace {
 
+// In the deferred run, how many cycles may pass between two tests of the fault flags: a fault
+// is noticed at most this many cycles late, and each test costs about a tenth of a cycle.
+constexpr int32_t kCyclesPerCheckpoint = 16;
+
 ZeroResult RunChordIteration(ExtReal a, ExtReal b, Choice choice, const Coeff& c,
                              ZeroObserver* observer) {
   const ExtReal zero;
   const ExtReal fa = FValue(choice, c, a);
   const ExtReal fb = FValue(choice, c, b);
-  if (fa * fb > zero) return ZeroResult{};
+  if (fa * fb > zero) {
+    FaultCheckpoint(fa, fb);
+    return ZeroResult{};
+  }
 
   const ExtReal t1 = b - a;
   const ExtReal t2 = t1 * fa;
@@ -43,6 +50,7 @@ ZeroResult RunChordIteration(ExtReal a, ExtReal b, Choice choice, const Coeff& c
       observer->OnCycle(CycleRecord{counter, x, v, d, next});
     }
     x = next;
+    if (counter % kCyclesPerCheckpoint == 0) FaultCheckpoint(x);
     if (Abs(d) < tolerance) {
       FaultCheckpoint(x);
       return ZeroResult{true, x, counter};

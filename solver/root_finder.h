@@ -61,11 +61,25 @@ class ENoConvergence : public Exception {
   ExtReal lastX_;
 };
 
-// Formula [1]: powers by successive products, terms added from c(0) upward.
-ExtReal PolyValue(const Coeff& c, ExtReal x);
+// Formula [1]: powers by successive products, terms added from c(0) upward. Inline, so that
+// the chord iteration keeps the polynomial in registers.
+inline ExtReal PolyValue(const Coeff& c, ExtReal x) {
+  ExtReal r = c[0];
+  ExtReal p = ExtReal::FromInt(1);
+  for (int i = 1; i <= 5; ++i) {
+    p = p * x;
+    r = r + c[i] * p;
+  }
+  return r;
+}
+
+// Formula [2]: c(5) sin x + c(4) cos x + c(3) exp(c(2) x) + c(1) x + c(0), summed in that order.
+ExtReal FormulaTwo(const Coeff& c, ExtReal x);
 
 // F at x: PolyValue for choice 1, formula [2] otherwise.
-ExtReal FValue(Choice choice, const Coeff& c, ExtReal x);
+inline ExtReal FValue(Choice choice, const Coeff& c, ExtReal x) {
+  return choice == 1 ? PolyValue(c, x) : FormulaTwo(c, x);
+}
 
 // One zero of F on [a, b] (a and b finite, in either order, possibly equal). Ends with
 // EInvalidOp, EZeroDivide or EOverflow at the first faulting operation, or ENoConvergence at
