@@ -121,6 +121,15 @@ inline void FaultCheckpoint(ExtReal a, ExtReal b) {
   }
 }
 
+// The fault flags (a subset of kFaultFlags) raised so far, read only once `a` is computed: the
+// read takes `a` as its input, so no operation that `a` depends on can be moved after it. For
+// code that runs with faults deferred and judges them itself.
+inline unsigned FaultFlagsOnceComputed(ExtReal a) {
+  uint16_t sw;
+  __asm__ volatile("fnstsw %0" : "=am"(sw) : "f"(a.Native()));
+  return (sw | detail::softwareFaultFlags) & kFaultFlags;
+}
+
 // Exact comparison. Comparisons never meet a NaN: every operation that would make one faults.
 inline Ordering Compare(ExtReal a, ExtReal b) {
   FaultCheckpoint(a, b);
