@@ -121,6 +121,15 @@ inline void FaultCheckpoint(ExtReal a, ExtReal b) {
   }
 }
 
+// The fault flags (a subset of kFaultFlags) raised so far, read only once `a` is computed: the
+// read takes `a` as its input, so no operation that `a` depends on can be moved after it. For
+// code that runs with faults deferred and judges them itself.
+inline unsigned FaultFlagsOnceComputed(ExtReal a) {
+  uint16_t sw;
+  __asm__ volatile("fnstsw %0" : "=am"(sw) : "f"(a.Native()));
+  return (sw | detail::softwareFaultFlags) & kFaultFlags;
+}
+
 // Exact comparisons. They test no flag: when testing each operation no NaN can reach them, and
 // in deferred mode a decision taken on a faulted value only decides how much more is computed
 // before the next checkpoint, never what leaves the calculation.

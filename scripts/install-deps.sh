@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libmpfr-dev libgmp-dev
   libgtest-dev libbenchmark-dev
+  locales
 )
 
 missing=()

@@ -1,15 +1,16 @@
-#include <cstdio>
-
+#include "numeric/number_text.h"
 #include "solver/constants.h"
 #include "solver/root_finder.h"
 
 namespace zerocorda {
 
 namespace {
+// As the window would show it. Rounding to 14 decimals multiplies by 1e14, which overflows from
+// the quotient MaxFinite() / 1e14 on (it is rounded up), so from there the value is shown
+// unrounded.
 std::string ShownValue(ExtReal x) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.18Lg", x.Native());
-  return text;
+  if (Abs(x) < MaxFinite() / DisplayScale()) return FormatReal(RoundForDisplay(x));
+  return FormatReal(x);
 }
 }  // namespace
 

@@ -169,11 +169,29 @@ TEST(FindZero, StallReportsTheBoundAndTheLastIterate) {
     FindZero(Int(0), Int(20000), 1, c);
     FAIL() << "no error";
   } catch (const ENoConvergence& e) {
-    EXPECT_EQ(e.Message().rfind("Tolerance not reached in 100000 cycles; last X=", 0), 0u)
-        << e.Message();
+    EXPECT_EQ(e.Message(), "Tolerance not reached in 100000 cycles; last X=14142.135623731");
     EXPECT_GT(e.LastX(), Int(14142));
     EXPECT_LT(e.LastX(), Int(14143));
   }
+}
+
+TEST(FindZero, StallMessageShowsTheIterateAsTheWindowWould) {
+  ResetFloatEnvironment();
+  // Rounded to 14 decimals first: 0.123456789012345678 shows 0.12345678901235, not ...2346.
+  const ExtReal x = Int(123456789012345678) / Int(1000000000000000000);
+  EXPECT_EQ(ENoConvergence(x).Message(),
+            "Tolerance not reached in 100000 cycles; last X=0.12345678901235");
+  // MaxFinite() / 1e14 is rounded up: times 1e14 it would overflow, so it is shown as it is; the
+  // value just below it is rounded for display.
+  const ExtReal bound = ExtReal::FromBits(0x7FD0, 0xB424DC35095CD80F);
+  EXPECT_THROW(RoundForDisplay(bound), EOverflow);
+  EXPECT_EQ(ENoConvergence(bound).Message(),
+            "Tolerance not reached in 100000 cycles; last X=1.18973149535723E4918");
+  EXPECT_EQ(ENoConvergence(ExtReal::FromBits(0xFFD0, 0xB424DC35095CD80E)).Message(),
+            "Tolerance not reached in 100000 cycles; last X=-1.18973149535723E4918");
+  EXPECT_EQ(ENoConvergence(MaxFinite()).Message(),
+            "Tolerance not reached in 100000 cycles; last X=1.18973149535723E4932");
+  EXPECT_EQ(StickyFaultFlags(), 0u);
 }
 
 TEST(FindZero, ObserverSeesOnlyTheCyclesBeforeAFaultOnce) {

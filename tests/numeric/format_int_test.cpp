@@ -1,0 +1,33 @@
+// FormatInt: plain decimal digits with a minus sign, over the whole 32-bit range.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "numeric/number_text.h"
+
+namespace zerocorda {
+namespace {
+
+struct FormatIntRow {
+  const char* name;
+  int32_t n;
+  const char* text;
+};
+
+class FormatIntText : public testing::TestWithParam<FormatIntRow> {};
+
+TEST_P(FormatIntText, IsTheExpectedText) {
+  EXPECT_EQ(FormatInt(GetParam().n), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatIntText,
+                         testing::Values(FormatIntRow{"Zero", 0, "0"},
+                                         FormatIntRow{"TwentyTwo", 22, "22"},
+                                         FormatIntRow{"MinusFive", -5, "-5"},
+                                         FormatIntRow{"Largest", INT32_MAX, "2147483647"},
+                                         FormatIntRow{"Smallest", INT32_MIN, "-2147483648"},
+                                         FormatIntRow{"InnerZerosKept", 100000, "100000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zerocorda
