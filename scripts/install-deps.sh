@@ -8,6 +8,7 @@ packages=(
   libmpfr-dev libgmp-dev
   libgtest-dev libbenchmark-dev
   locales
+  nlohmann-json3-dev libcli11-dev
 )
 
 missing=()

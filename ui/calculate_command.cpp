@@ -24,7 +24,7 @@ constexpr Box kCoefficientBoxes[] = {Box::Edit4, Box::Edit7,  Box::Edit8,
 
 }  // namespace
 
-void Button2Click(TextBoxes& boxes, Coeff& coeff) {
+void Button2Click(TextBoxes& boxes, Coeff& coeff, ZeroObserver* observer) {
   RepairChoice(boxes);
   const Choice choice = ParseInt(boxes.Text(Box::Edit12));
 
@@ -36,7 +36,7 @@ void Button2Click(TextBoxes& boxes, Coeff& coeff) {
   int index = 5;
   for (Box box : kCoefficientBoxes) coeff[index--] = ParseReal(boxes.Text(box));
 
-  const ZeroResult outcome = FindZero(a, b, choice, coeff);
+  const ZeroResult outcome = FindZero(a, b, choice, coeff, observer);
   if (!outcome.Applicable) {
     boxes.SetText(Box::Edit2, kNotApplicableText);
     return;

@@ -12,6 +12,7 @@ inline constexpr const char* kNotApplicableText = "Metodo non applicabile";
 // (storing each coefficient in `coeff` at once), runs FindZero and writes the results. Catches
 // nothing: a conversion error, an arithmetic fault or ENoConvergence ends it at once, and what it
 // wrote before stays in the boxes; Edit2 and Edit3 are written only when a result exists.
-void Button2Click(TextBoxes& boxes, Coeff& coeff);
+// `observer`, if given, watches the iteration (the CLI's trace); it changes nothing.
+void Button2Click(TextBoxes& boxes, Coeff& coeff, ZeroObserver* observer = nullptr);
 
 }  // namespace zerocorda

@@ -1,0 +1,121 @@
+// zerocorda-cli as a newcomer uses it: the texts, the exit codes, and the batch protocol.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct CliRun {
+  int exitCode;
+  std::string out, err;
+};
+
+// Runs the CLI through the shell with its own locale cleared, so "." is the mark.
+CliRun RunCli(const std::string& arguments, const std::string& input = "") {
+  const std::string errFile = testing::TempDir() + "cli_stderr.txt";
+  const std::string inFile = testing::TempDir() + "cli_stdin.txt";
+  std::ofstream(inFile) << input;
+  const std::string command = "LC_ALL=C " ZEROCORDA_CLI " " + arguments + " <" + inFile + " 2>" +
+                              errFile;
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  std::stringstream err;
+  err << std::ifstream(errFile).rdbuf();
+  return CliRun{WEXITSTATUS(status), out, err.str()};
+}
+
+struct SolveRow {
+  const char* name;
+  const char* arguments;
+  int exitCode;
+  const char* out;
+  const char* err;
+};
+
+void PrintTo(const SolveRow& row, std::ostream* os) { *os << row.name; }
+
+class Solve : public testing::TestWithParam<SolveRow> {};
+
+TEST_P(Solve, PrintsWhatTheWindowShowsWithItsExitCode) {
+  const CliRun run = RunCli(GetParam().arguments);
+  EXPECT_EQ(run.exitCode, GetParam().exitCode);
+  EXPECT_EQ(run.out, GetParam().out);
+  if (GetParam().err)
+    EXPECT_EQ(run.err, GetParam().err);
+  else
+    EXPECT_FALSE(run.err.empty()) << "a usage error says what is wrong";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Solve,
+    testing::Values(
+        SolveRow{"Found", "solve --choice 1 --a 0 --b 2 --c2 1 --c0 -2", 0,
+                 "X=1.4142135623731\nN° cicli=22\n", ""},
+        SolveRow{"NotApplicable", "solve --choice 1 --a 2 --b 3 --c2 1 --c0 -2", 3,
+                 "X=Metodo non applicabile\n", ""},
+        SolveRow{"ConversionError", "solve --a 'x y' --b 1", 1, "",
+                 "'x y' is not a valid floating point value.\n"},
+        SolveRow{"EmptyBoxesFaultLikeTheWindow", "solve", 1, "",
+                 "Invalid floating point operation.\n"},
+        SolveRow{"DecimalComma", "solve --decimal-mark , --a 0 --b 1 --c1 2 --c0 -1", 0,
+                 "X=0,5\nN° cicli=1\n", ""},
+        SolveRow{"UnknownOption", "solve --d 1", 2, "", nullptr},
+        SolveRow{"NoSubcommand", "", 2, "", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cli, HelpNamesBothCommands) {
+  const CliRun help = RunCli("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("solve"), std::string::npos);
+  EXPECT_NE(help.out.find("batch"), std::string::npos);
+}
+
+TEST(Cli, TraceShowsTheChordFixedEndAndEveryCycle) {
+  const CliRun run = RunCli("solve --trace --choice 1 --a 0 --b 2 --c2 1 --c0 -2");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.out.find("fixed end: b\n"), std::string::npos) << run.out;
+  // Cycle 22 corrects by about 3.4e-17 and ends at 1.41421356237309504182...
+  EXPECT_NE(run.out.find("    22  1.41421356237309500811e+00"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("-3.37243902920734075690e-17\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("x after cycle 22 = 1.41421356237309504182e+00\n"), std::string::npos);
+  EXPECT_NE(run.out.find("X=1.4142135623731\nN° cicli=22\n"), std::string::npos);
+}
+
+TEST(Cli, JsonCarriesTheBoxesAndTheTrace) {
+  const CliRun run = RunCli("solve --json --trace --choice 1 --a 0 --b 2 --c2 1 --c0 -2");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.out.find("\"x\":\"1.4142135623731\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"cycles\":\"22\""), std::string::npos);
+  EXPECT_NE(run.out.find("\"fixed_end\":\"b\""), std::string::npos);
+  EXPECT_NE(run.out.find("\"hex\":\"3FFFB504F333F9DE6444\""), std::string::npos);
+  EXPECT_NE(run.out.find("\"error\":null"), std::string::npos);
+}
+
+TEST(Cli, BatchAnswersEveryRequestInOrder) {
+  std::stringstream requests, expected;
+  requests << std::ifstream(ZEROCORDA_TEST_DATA "/batch_requests.jsonl").rdbuf();
+  expected << std::ifstream(ZEROCORDA_TEST_DATA "/batch_answers.jsonl").rdbuf();
+  ASSERT_FALSE(requests.str().empty());
+  const CliRun run = RunCli("batch", requests.str());
+  EXPECT_EQ(run.exitCode, 0);
+  std::istringstream got(run.out), want(expected.str());
+  std::string gotLine, wantLine;
+  int line = 0;
+  while (std::getline(want, wantLine)) {
+    ++line;
+    ASSERT_TRUE(std::getline(got, gotLine)) << "answer " << line << " missing";
+    EXPECT_EQ(gotLine, wantLine) << "answer " << line;
+  }
+  EXPECT_FALSE(std::getline(got, gotLine)) << "extra answer: " << gotLine;
+}
+
+}  // namespace
