@@ -8,6 +8,7 @@ packages=(
   libmpfr-dev libgmp-dev
   libgtest-dev libbenchmark-dev
   locales
+  qt6-base-dev fonts-liberation
 )
 
 missing=()
