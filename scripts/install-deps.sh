@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   locales
   qt6-base-dev fonts-liberation
+  xvfb xauth xdotool xclip imagemagick
 )
 
 missing=()
