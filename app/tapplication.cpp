@@ -20,6 +20,8 @@ TApplication::TApplication(int& argc, char** argv, Platform& platform)
   setApplicationName(appTitle_);
   setDesktopFileName(QStringLiteral("zerocorda"));
   setWindowIcon(QIcon(QStringLiteral(":/zerocorda/zerocorda.xpm")));
+  // The classic style draws the sunken three-dimensional borders and raised buttons that the
+  // form was designed with, the same on every desktop.
   setStyle(QStringLiteral("Windows"));
 }
 

@@ -43,9 +43,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
   host_.RunGuarded([this] { host_.RequestQuit(); });
 }
 
-void TForm1::changeEvent(QEvent* event) {
+bool TForm1::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
   if (event->type() == QEvent::ApplicationPaletteChange) ApplySystemColours();
-  QWidget::changeEvent(event);
+  return handled;
 }
 
 void TForm1::ApplySystemColours() {

@@ -38,7 +38,8 @@ class TForm1 : public QWidget {
   // Any close of the window ends the program through the shell; the window itself stays until
   // the program's exit steps destroy it.
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  // The system colours are read again when the application palette changes.
+  bool event(QEvent* event) override;
 
  private:
   void ApplySystemColours();

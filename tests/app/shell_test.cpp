@@ -103,17 +103,26 @@ class ShellTest : public QObject {
     QVERIFY(earlierEventHandled);
   }
 
-  void appTitleFromProgramFile() {
+  // The title names the application towards the window system; the window keeps its own
+  // caption; application and window show the program's 32 x 32 icon.
+  void applicationIdentity() {
     FakePlatform platform;
     platform.programFileName = QStringLiteral("/opt/tools/MyCalc.Exe");
-    QString title, caption;
+    QString title, applicationName, caption;
+    QList<QSize> applicationIconSizes, windowIconSizes;
     RunWithScript(platform, [&](TForm1& form) {
       title = qobject_cast<TApplication*>(QCoreApplication::instance())->AppTitle();
+      applicationName = QCoreApplication::applicationName();
       caption = form.windowTitle();
+      applicationIconSizes = QApplication::windowIcon().availableSizes();
+      windowIconSizes = form.windowIcon().availableSizes();
       Button(form, "Button1")->click();
     });
     QCOMPARE(title, QStringLiteral("Mycalc"));
+    QCOMPARE(applicationName, QStringLiteral("Mycalc"));
     QCOMPARE(caption, QStringLiteral("Zerocorda"));
+    QCOMPARE(applicationIconSizes, QList<QSize>{QSize(32, 32)});
+    QCOMPARE(windowIconSizes, QList<QSize>{QSize(32, 32)});
   }
 
   void decimalMarkReadAtStartAndOnSettingsChange() {

@@ -198,6 +198,25 @@ class TForm1LayoutTest : public QObject {
     QCOMPARE(picture.pixelColor(form_->width() - 3, form_->height() - 3), ActiveCaptionColour());
   }
 
+  // The system colours are read from the running system, also when it changes them.
+  void systemColoursFollowThePalette() {
+    const QPalette original = QApplication::palette();
+    QPalette changed = original;
+    changed.setColor(QPalette::Highlight, QColor(10, 20, 30));
+    changed.setColor(QPalette::Base, QColor(250, 240, 230));
+    QApplication::setPalette(changed);
+    QCoreApplication::sendPostedEvents();  // the change reaches the widgets as a posted event
+    const QImage picture = form_->grab().toImage();
+    const QColor edit2 =
+        Control<QLineEdit>(*form_, QStringLiteral("Edit2"))->palette().color(QPalette::Base);
+    const QColor edit1 =
+        Control<QLineEdit>(*form_, QStringLiteral("Edit1"))->palette().color(QPalette::Base);
+    QApplication::setPalette(original);
+    QCOMPARE(picture.pixelColor(2, 2), QColor(10, 20, 30));
+    QCOMPARE(edit2, QColor(250, 240, 230));
+    QCOMPARE(edit1, clSilver);
+  }
+
   void tabOrder() {
     const QStringList expected = {"Edit1",  "Edit2",  "Button1", "Button2", "Edit3",
                                   "Edit5",  "Edit4",  "Edit7",   "Edit8",   "Edit9",
