@@ -8,7 +8,12 @@ packages=(
   libmpfr-dev libgmp-dev
   libgtest-dev libbenchmark-dev
   locales
+<<<<<<< HEAD
   nlohmann-json3-dev libcli11-dev
+=======
+  qt6-base-dev fonts-liberation
+  xvfb xauth xdotool xclip imagemagick
+>>>>>>> window
 )
 
 missing=()

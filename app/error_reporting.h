@@ -1,0 +1,42 @@
+#pragma once
+// Reporting an error that escaped the handling of one event: the message with a period, in a
+// box captioned with the application title; then the program goes on.
+#include <QString>
+#include <exception>
+
+#include "numeric/errors.h"
+
+namespace zerocorda {
+
+class Platform;
+
+// The error's message followed by ".", whatever the message ends with (also when empty).
+QString ErrorBoxText(const Exception& error);
+
+// Shows ErrorBoxText(error) captioned `appTitle`; returns when the box is closed.
+void ShowError(Platform& platform, const QString& appTitle, const Exception& error);
+
+// Releases a mouse grab first, so that nothing stays pressed or dragged; then shows nothing for
+// an EAbort (or a class derived from it) and calls ShowError for every other error.
+void ReportError(Platform& platform, const QString& appTitle, const Exception& error);
+
+// An error of the standard library as one of the program's errors (for std::bad_alloc:
+// EOutOfMemory, "Out of memory"; otherwise class "Exception" with its what() text).
+Exception AsProgramError(const std::exception& error);
+
+// Runs `handler`; an error escaping it is handed to `report` (as AsProgramError when it is not
+// one of the program's) and RunGuarded returns normally.
+template <class Handler, class Report>
+void RunGuarded(Handler&& handler, Report&& report) {
+  try {
+    handler();
+  } catch (const Exception& error) {
+    report(error);
+  } catch (const std::exception& error) {
+    report(AsProgramError(error));
+  } catch (...) {
+    report(Exception("Exception", "Unknown error"));
+  }
+}
+
+}  // namespace zerocorda

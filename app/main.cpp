@@ -1,0 +1,13 @@
+// zerocorda: the desktop program.
+#include <memory>
+
+#include "app/qt_platform.h"
+#include "app/startup.h"
+#include "ui/tform1.h"
+
+int main(int argc, char** argv) {
+  zerocorda::QtPlatform platform;
+  return zerocorda::RunProgram(argc, argv, platform, [](zerocorda::FormHost& host) {
+    return std::make_unique<zerocorda::TForm1>(host);
+  });
+}

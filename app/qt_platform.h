@@ -1,0 +1,18 @@
+#pragma once
+// The system's services through Qt (and, for the decimal mark, the C library's locale).
+#include "app/platform.h"
+
+namespace zerocorda {
+
+class QtPlatform : public Platform {
+ public:
+  // The running executable's real path, from /proc/self/exe (symbolic links resolved).
+  QString ProgramFileName() const override;
+  // A QMessageBox, application-modal. Without an application object (the toolkit could not
+  // start) the text goes to standard error instead.
+  void ShowErrorBox(const QString& text, const QString& caption) override;
+  void RequestQuit() override;
+  void LoadDecimalMark() override;
+};
+
+}  // namespace zerocorda

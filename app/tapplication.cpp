@@ -1,0 +1,72 @@
+#include "app/tapplication.h"
+
+#include <QIcon>
+#include <QWidget>
+#include <clocale>
+
+#include "app/app_title.h"
+#include "app/error_reporting.h"
+#include "app/platform.h"
+
+namespace zerocorda {
+
+TApplication::TApplication(int& argc, char** argv, Platform& platform)
+    : QApplication(argc, argv), platform_(platform) {
+  // QApplication takes the whole C locale from the environment; number texts must not follow
+  // it behind DecimalMark's back.
+  std::setlocale(LC_NUMERIC, "C");
+  setQuitOnLastWindowClosed(false);
+  appTitle_ = DeriveAppTitle(platform_.ProgramFileName());
+  setApplicationName(appTitle_);
+  setDesktopFileName(QStringLiteral("zerocorda"));
+  setWindowIcon(QIcon(QStringLiteral(":/zerocorda/zerocorda.xpm")));
+  // The classic style draws the sunken three-dimensional borders and raised buttons that the
+  // form was designed with, the same on every desktop.
+  setStyle(QStringLiteral("Windows"));
+}
+
+TApplication::~TApplication() = default;
+
+void TApplication::CreateMainWindow(const MainWindowFactory& factory) {
+  std::unique_ptr<QWidget> window = factory(*this);
+  window->winId();  // the native window exists from now on, still hidden
+  mainWindow_ = std::move(window);
+}
+
+void TApplication::RunEventLoop() {
+  if (!mainWindow_) return;
+  mainWindow_->show();
+  exec();
+}
+
+void TApplication::ShutdownWindows() {
+  for (QWidget* window : topLevelWidgets())
+    if (window != mainWindow_.get() && window->isVisible()) window->hide();
+  mainWindow_.reset();
+}
+
+void TApplication::ReportError(const Exception& error) {
+  ::zerocorda::ReportError(platform_, appTitle_, error);
+}
+
+void TApplication::RunGuarded(const std::function<void()>& handler) {
+  ::zerocorda::RunGuarded(handler, [this](const Exception& error) { ReportError(error); });
+}
+
+void TApplication::RequestQuit() {
+  platform_.RequestQuit();
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  bool handled = false;
+  ::zerocorda::RunGuarded([&] { handled = QApplication::notify(receiver, event); },
+                          [this](const Exception& error) { ReportError(error); });
+  return handled;
+}
+
+bool TApplication::event(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) RunGuarded([this] { platform_.LoadDecimalMark(); });
+  return QApplication::event(event);
+}
+
+}  // namespace zerocorda

@@ -1,0 +1,172 @@
+// The program from start to end through its entry routine: the title, the exit code after
+// "ESCI" and after closing the window, the quit request, the decimal mark read at start-up and
+// again when the system's settings change, and the last-resort catch of the event loop.
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+
+#include "app/startup.h"
+#include "fake_platform.h"
+#include "numeric/number_text.h"
+#include "ui/tform1.h"
+
+namespace zerocorda {
+
+namespace {
+
+// Runs the program with a real TForm1; `script` runs once the event loop has started.
+int RunWithScript(FakePlatform& platform, const std::function<void(TForm1&)>& script) {
+  int argc = 1;
+  char name[] = "zerocorda";
+  char* argv[] = {name, nullptr};
+  return RunProgram(argc, argv, platform, [&](FormHost& host) {
+    auto form = std::make_unique<TForm1>(host, ScreenMetrics{});
+    QTimer::singleShot(0, form.get(), [&script, window = form.get()] { script(*window); });
+    return form;
+  });
+}
+
+QLineEdit* Edit(const TForm1& form, const char* name) {
+  return form.findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+QPushButton* Button(const TForm1& form, const char* name) {
+  return form.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+void EnterSquareMinusTwo(const TForm1& form) {
+  for (auto [box, text] :
+       {std::pair{"Edit12", "1"}, {"Edit9", "1"}, {"Edit11", "-2"}, {"Edit1", "0"}, {"Edit5", "2"}})
+    Edit(form, box)->setText(QString::fromLatin1(text));
+}
+
+// Throws from inside the toolkit's delivery of an event, where no handler of the window catches.
+class ThrowingObject : public QObject {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) throw EZeroDivide();
+    return QObject::event(event);
+  }
+};
+
+}  // namespace
+
+class ShellTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { SetDecimalMark('.'); }
+
+  void endsWithExitCodeZero_data() {
+    QTest::addColumn<int>("how");  // 0 click ESCI, 1 Enter on ESCI, 2 close the window
+    QTest::newRow("click on ESCI") << 0;
+    QTest::newRow("Enter on ESCI") << 1;
+    QTest::newRow("close of the window") << 2;
+  }
+  void endsWithExitCodeZero() {
+    QFETCH(int, how);
+    FakePlatform platform;
+    QPointer<TForm1> window;
+    bool visibleAfterRequest = false;
+    const int exitCode = RunWithScript(platform, [&](TForm1& form) {
+      window = &form;
+      if (how == 0) {
+        QTest::mouseClick(Button(form, "Button1"), Qt::LeftButton);
+      } else if (how == 1) {
+        Button(form, "Button1")->setFocus();
+        QTest::keyClick(Button(form, "Button1"), Qt::Key_Return);
+      } else {
+        form.close();
+      }
+      visibleAfterRequest = form.isVisible();
+    });
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(platform.quitRequests, 1);
+    QVERIFY(visibleAfterRequest);  // the window goes only in the exit steps
+    QVERIFY(window.isNull());      // ... which destroyed it
+    QVERIFY(platform.boxes.empty());
+  }
+
+  // The request only queues the end: what was queued before it still runs, and a second
+  // request changes nothing.
+  void quitRequestIsQueued() {
+    FakePlatform platform;
+    bool earlierEventHandled = false;
+    const int exitCode = RunWithScript(platform, [&](TForm1& form) {
+      QMetaObject::invokeMethod(
+          &form, [&] { earlierEventHandled = true; }, Qt::QueuedConnection);
+      Button(form, "Button1")->click();
+      Button(form, "Button1")->click();
+    });
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(platform.quitRequests, 2);
+    QVERIFY(earlierEventHandled);
+  }
+
+  // The title names the application towards the window system; the window keeps its own
+  // caption; application and window show the program's 32 x 32 icon.
+  void applicationIdentity() {
+    FakePlatform platform;
+    platform.programFileName = QStringLiteral("/opt/tools/MyCalc.Exe");
+    QString title, applicationName, caption;
+    QList<QSize> applicationIconSizes, windowIconSizes;
+    RunWithScript(platform, [&](TForm1& form) {
+      title = qobject_cast<TApplication*>(QCoreApplication::instance())->AppTitle();
+      applicationName = QCoreApplication::applicationName();
+      caption = form.windowTitle();
+      applicationIconSizes = QApplication::windowIcon().availableSizes();
+      windowIconSizes = form.windowIcon().availableSizes();
+      Button(form, "Button1")->click();
+    });
+    QCOMPARE(title, QStringLiteral("Mycalc"));
+    QCOMPARE(applicationName, QStringLiteral("Mycalc"));
+    QCOMPARE(caption, QStringLiteral("Zerocorda"));
+    QCOMPARE(applicationIconSizes, QList<QSize>{QSize(32, 32)});
+    QCOMPARE(windowIconSizes, QList<QSize>{QSize(32, 32)});
+  }
+
+  void decimalMarkReadAtStartAndOnSettingsChange() {
+    FakePlatform platform;
+    platform.decimalMark = ',';
+    QStringList results;
+    const int exitCode = RunWithScript(platform, [&](TForm1& form) {
+      EnterSquareMinusTwo(form);
+      Button(form, "Button2")->click();
+      results << Edit(form, "Edit2")->text();
+      platform.decimalMark = '.';
+      QEvent localeChange(QEvent::LocaleChange);
+      QCoreApplication::sendEvent(QCoreApplication::instance(), &localeChange);
+      Button(form, "Button2")->click();
+      results << Edit(form, "Edit2")->text();
+      Button(form, "Button1")->click();
+    });
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(results, (QStringList{"1,4142135623731", "1.4142135623731"}));
+  }
+
+  // An error escaping the delivery of an event outside the window's handlers is reported like
+  // any other, and the program goes on.
+  void errorEscapingEventDeliveryIsReported() {
+    FakePlatform platform;
+    bool goesOn = false;
+    const int exitCode = RunWithScript(platform, [&](TForm1& form) {
+      ThrowingObject object;
+      QEvent user(QEvent::User);
+      QCoreApplication::sendEvent(&object, &user);
+      EnterSquareMinusTwo(form);
+      Button(form, "Button2")->click();
+      goesOn = Edit(form, "Edit2")->text() == QStringLiteral("1.4142135623731");
+      Button(form, "Button1")->click();
+    });
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(platform.boxes.size(), size_t{1});
+    QCOMPARE(platform.boxes[0].text, QStringLiteral("Floating point division by zero."));
+    QCOMPARE(platform.boxes[0].caption, QStringLiteral("zerocorda"));
+    QVERIFY(goesOn);
+  }
+};
+
+}  // namespace zerocorda
+
+QTEST_APPLESS_MAIN(zerocorda::ShellTest)
+#include "shell_test.moc"
