@@ -17,7 +17,9 @@ bool IsDigit(char c) {
 }
 
 // For the conversion's lifetime the arithmetic only accumulates flags; at its end, whatever the
-// outcome, the flags are cleared and the caller's fault mode is back.
+// outcome, the flags are cleared and the caller's fault mode is back. Nothing is cleared at the
+// start: between calculations the flags are clear already, and a clear there could drop the flag
+// of an operation that the compiler moved before it.
 class ConversionEnvironment {
  public:
   ConversionEnvironment() = default;

@@ -18,8 +18,13 @@ namespace {
 
 using testing_support::Nearest;
 
+// Through volatile copies: a compiler that folds FromBits of constant bits into a long double
+// constant may rewrite the patterns that the arithmetic never produces (clang turns a
+// pseudo-denormal into a normal and an unnormal into a NaN).
 ExtReal Bits(uint16_t se, uint64_t sig) {
-  return ExtReal::FromBits(se, sig);
+  volatile uint16_t signAndExponent = se;
+  volatile uint64_t significand = sig;
+  return ExtReal::FromBits(signAndExponent, significand);
 }
 
 struct FormRow {
