@@ -9,14 +9,8 @@
 // software arithmetic with the same format elsewhere. Nothing outside numeric/ sees which.
 #include <cstdint>
 
+#include "numeric/ext_real_format.h"
 #include "numeric/float_environment.h"
-
-namespace zerocorda {
-
-inline constexpr uint16_t kExponentBias = 16383;
-inline constexpr uint16_t kMaxBiasedExponent = 0x7FFE;
-
-}  // namespace zerocorda
 
 #include "numeric/ext_real_x87.h"
 
