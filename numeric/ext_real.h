@@ -6,13 +6,20 @@
 // EZeroDivide and EOverflow; underflow gives a denormal or zero silently.
 //
 // The backend is chosen at build time: the x87 `long double` where it is the 80-bit format,
-// software arithmetic with the same format elsewhere. Nothing outside numeric/ sees which.
+// software arithmetic with the same format elsewhere (numeric/CMakeLists.txt decides and sets
+// ZEROCORDA_SOFT_EXTREAL for everything that links numeric). Nothing outside numeric/ sees which.
 #include <cstdint>
 
 #include "numeric/ext_real_format.h"
 #include "numeric/float_environment.h"
 
+#if !defined(ZEROCORDA_SOFT_EXTREAL)
+#error "ZEROCORDA_SOFT_EXTREAL is set by the numeric target: link it to include numeric/ headers"
+#elif ZEROCORDA_SOFT_EXTREAL
+#include "numeric/ext_real_soft.h"
+#else
 #include "numeric/ext_real_x87.h"
+#endif
 
 namespace zerocorda {
 
