@@ -10,23 +10,23 @@ class ExtReal {
 
   // Exact: the value whose bits are `signAndExponent` (sign in bit 15, biased exponent in bits
   // 0-14) and `significand` (explicit leading bit in bit 63).
-  static constexpr ExtReal FromBits(uint16_t signAndExponent, uint64_t significand) {
+  static ExtReal FromBits(uint16_t signAndExponent, uint64_t significand) {
     return FromSoft(SoftExtReal::FromBits(signAndExponent, significand));
   }
   // Exact for every int64_t and uint64_t (the significand has 64 bits).
   static ExtReal FromInt(int64_t n) { return FromSoft(SoftExtReal::FromInt(n)); }
   static ExtReal FromUnsigned(uint64_t n) { return FromSoft(SoftExtReal::FromUnsigned(n)); }
 
-  constexpr uint16_t SignAndExponent() const { return v_.SignAndExponent(); }
-  constexpr uint64_t Significand() const { return v_.Significand(); }
+  uint16_t SignAndExponent() const { return v_.SignAndExponent(); }
+  uint64_t Significand() const { return v_.Significand(); }
 
   // Backend-internal access for numeric/ code.
-  static constexpr ExtReal FromSoft(SoftExtReal v) {
+  static ExtReal FromSoft(SoftExtReal v) {
     ExtReal r;
     r.v_ = v;
     return r;
   }
-  constexpr SoftExtReal Soft() const { return v_; }
+  SoftExtReal Soft() const { return v_; }
 
  private:
   SoftExtReal v_;
@@ -63,6 +63,8 @@ inline void FaultCheckpoint(ExtReal a, ExtReal) {
 }
 
 // Exact comparison. Comparisons never meet a NaN: every operation that would make one faults.
+// (Given one all the same, the invalid operation is raised by the comparison itself; the x87
+// backend leaves its flag for the next operation to find when testing each operation.)
 inline Ordering Compare(ExtReal a, ExtReal b) {
   FaultCheckpoint(a, b);
   return soft::Compare(a.Soft(), b.Soft());
