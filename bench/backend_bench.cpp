@@ -90,11 +90,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs)
       if (run.run_type == Run::RT_Iteration && !run.error_occurred)
         nanoseconds_[run.benchmark_name()] =
-            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nsoftware / x87 (real time)\n");
+    std::printf("\nsoftware / x87 (CPU time)\n");
     for (const auto& [name, softTime] : nanoseconds_) {
       if (name.rfind("Soft", 0) != 0) continue;
       const std::string operation = name.substr(4);
