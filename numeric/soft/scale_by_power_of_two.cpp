@@ -5,7 +5,7 @@ namespace zerocorda::soft {
 
 namespace {
 
-// Beyond this every finite value overflows or gives zero (the format spans fewer than 2^15
+// Beyond this every finite value overflows or gives zero (the format spans fewer than 2^16
 // binades), so larger scales are clamped to it.
 constexpr long kScaleLimit = long{1} << 20;
 
