@@ -6,19 +6,20 @@
 // EZeroDivide and EOverflow; underflow gives a denormal or zero silently.
 //
 // The backend is chosen at build time: the x87 `long double` where it is the 80-bit format,
-// software arithmetic with the same format elsewhere. Nothing outside numeric/ sees which.
+// software arithmetic with the same format elsewhere (numeric/CMakeLists.txt decides and sets
+// ZEROCORDA_SOFT_EXTREAL for everything that links numeric). Nothing outside numeric/ sees which.
 #include <cstdint>
 
+#include "numeric/ext_real_format.h"
 #include "numeric/float_environment.h"
 
-namespace zerocorda {
-
-inline constexpr uint16_t kExponentBias = 16383;
-inline constexpr uint16_t kMaxBiasedExponent = 0x7FFE;
-
-}  // namespace zerocorda
-
+#if !defined(ZEROCORDA_SOFT_EXTREAL)
+#error "ZEROCORDA_SOFT_EXTREAL is set by the numeric target: link it to include numeric/ headers"
+#elif ZEROCORDA_SOFT_EXTREAL
+#include "numeric/ext_real_soft.h"
+#else
 #include "numeric/ext_real_x87.h"
+#endif
 
 namespace zerocorda {
 
@@ -31,7 +32,6 @@ inline ExtReal& operator-=(ExtReal& a, ExtReal b) { return a = Subtract(a, b); }
 inline ExtReal& operator*=(ExtReal& a, ExtReal b) { return a = Multiply(a, b); }
 inline ExtReal& operator/=(ExtReal& a, ExtReal b) { return a = Divide(a, b); }
 
-// Each comparison is one exact comparison after a checkpoint (no NaN ever reaches it).
 inline bool operator<(ExtReal a, ExtReal b) { return Less(a, b); }
 inline bool operator>(ExtReal a, ExtReal b) { return Less(b, a); }
 inline bool operator<=(ExtReal a, ExtReal b) { return LessOrEqual(a, b); }

@@ -8,8 +8,6 @@ namespace zerocorda {
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
               "the x87 backend needs long double to be the 80-bit extended format");
 
-enum class Ordering { kLess, kEqual, kGreater, kUnordered };
-
 class ExtReal {
  public:
   constexpr ExtReal() = default;  // +0

@@ -1,5 +1,4 @@
-// The floating-point environment on the x87: control word, status flags and the fault errors.
-#include "numeric/errors.h"
+// The floating-point environment on the x87: control word and status flags.
 #include "numeric/ext_real.h"
 
 namespace zerocorda {
@@ -23,13 +22,6 @@ unsigned StickyFaultFlags() {
 void ClearStickyFaultFlags() {
   __asm__ volatile("fnclex" : : : "memory");
   detail::softwareFaultFlags = 0;
-}
-
-[[noreturn]] void ThrowFault(unsigned flags) {
-  ResetFloatEnvironment();
-  if (flags & kInvalidFlag) throw EInvalidOp();
-  if (flags & kZeroDivideFlag) throw EZeroDivide();
-  throw EOverflow();
 }
 
 namespace detail {

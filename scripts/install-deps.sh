@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that Zerocorda needs to build, test and run.
 # Run as root, or as a user who may use sudo. Installs only what is missing.
+#
+#   --arm64   also what the ARM64 engine build needs: the cross compiler, the :arm64 libraries
+#             (through multiarch, so the arm64 architecture is added to dpkg) and qemu's user
+#             emulation to run the tests. The apt sources must not restrict Debian's archive to
+#             other architectures (an "Architectures:" line in /etc/apt/sources.list.d/*.sources).
 set -euo pipefail
 
 packages=(
@@ -8,13 +13,33 @@ packages=(
   libmpfr-dev libgmp-dev
   libgtest-dev libbenchmark-dev
   locales
-<<<<<<< HEAD
   nlohmann-json3-dev libcli11-dev
-=======
   qt6-base-dev fonts-liberation
   xvfb xauth xdotool xclip imagemagick
->>>>>>> window
 )
+arm64_packages=(
+  g++-aarch64-linux-gnu qemu-user-static
+  libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64
+)
+
+with_arm64=false
+for arg in "$@"; do
+  case "$arg" in
+    --arm64) with_arm64=true ;;
+    *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+
+if $with_arm64; then
+  packages+=("${arm64_packages[@]}")
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    echo "Adding the arm64 architecture to dpkg"
+    $sudo dpkg --add-architecture arm64
+  fi
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,8 +49,6 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,21 @@
+// Rounding to an integer in software, as the x87's FRNDINT does when rounding to nearest.
+#include "numeric/soft/mpfr_rounding.h"
+
+namespace zerocorda::soft {
+
+SoftExtReal RoundToInteger(SoftExtReal a) {
+  const Kind kind = KindOf(a);
+  if (kind == Kind::kZero || kind == Kind::kInfinity) return a;
+  if (kind != Kind::kFinite) return *NaNOperandResult(a, a);
+  // From 2^63 on every value is an integer already.
+  if (BiasedExponentOf(a) >= kExponentBias + 63) return a;
+  const MpfrOperand x(a);
+  mp_limb_t limb;
+  mpfr_t result;
+  mpfr_custom_init_set(result, MPFR_ZERO_KIND, 0, kPrecision, &limb);
+  mpfr_rint(result, x.Get(), MPFR_RNDN);  // ties to even; exact at 64 bits below 2^63
+  if (mpfr_zero_p(result)) return SignedZero(IsNegative(a));
+  return PackRounded(result);
+}
+
+}  // namespace zerocorda::soft
