@@ -6,6 +6,8 @@
 #             (through multiarch, so the arm64 architecture is added to dpkg) and qemu's user
 #             emulation to run the tests. The apt sources must not restrict Debian's archive to
 #             other architectures (an "Architectures:" line in /etc/apt/sources.list.d/*.sources).
+#   --sanitizers  also clang with its sanitizer and libFuzzer runtimes, for the ASan/UBSan test
+#             run and the fuzz targets.
 set -euo pipefail
 
 packages=(
@@ -17,6 +19,7 @@ packages=(
   qt6-base-dev fonts-liberation
   xvfb xauth xdotool xclip imagemagick
 )
+sanitizer_packages=(clang libclang-rt-14-dev)
 arm64_packages=(
   g++-aarch64-linux-gnu qemu-user-static
   libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64
@@ -26,6 +29,7 @@ with_arm64=false
 for arg in "$@"; do
   case "$arg" in
     --arm64) with_arm64=true ;;
+    --sanitizers) packages+=("${sanitizer_packages[@]}") ;;
     *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done
