@@ -7,6 +7,7 @@
 #include "app/app_title.h"
 #include "app/error_reporting.h"
 #include "app/platform.h"
+#include "app/session_end.h"
 
 namespace zerocorda {
 
@@ -23,6 +24,8 @@ TApplication::TApplication(int& argc, char** argv, Platform& platform)
   // The classic style draws the sunken three-dimensional borders and raised buttons that the
   // form was designed with, the same on every desktop.
   setStyle(QStringLiteral("Windows"));
+  // Logging off or shutting down ends the program as "ESCI" does, with exit code 0.
+  new SessionEndWatcher([this] { RunGuarded([this] { RequestQuit(); }); }, this);
 }
 
 TApplication::~TApplication() = default;

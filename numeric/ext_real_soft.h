@@ -69,9 +69,8 @@ inline unsigned FaultFlagsOnceComputed(ExtReal) {
 }
 
 // Exact comparisons; like the x87 ones they are no checkpoint. Comparisons never meet a NaN:
-// every operation that would make one faults. (Given one all the same, the invalid operation is
-// raised by the comparison itself; the x87 backend leaves its flag for the next operation to
-// find when testing each operation.)
+// every operation that would make one faults; given one all the same, the comparison itself
+// raises the invalid operation, on both backends.
 inline Ordering Compare(ExtReal a, ExtReal b) { return soft::Compare(a.Soft(), b.Soft()); }
 inline bool Less(ExtReal a, ExtReal b) { return Compare(a, b) == Ordering::kLess; }
 inline bool LessOrEqual(ExtReal a, ExtReal b) {

@@ -128,19 +128,44 @@ inline unsigned FaultFlagsOnceComputed(ExtReal a) {
   return (sw | detail::softwareFaultFlags) & kFaultFlags;
 }
 
-// Exact comparisons. They test no flag: when testing each operation no NaN can reach them, and
-// in deferred mode a decision taken on a faulted value only decides how much more is computed
-// before the next checkpoint, never what leaves the calculation.
+namespace detail {
+// A comparison with a NaN (or an operand the x87 does not support) is an invalid operation. It is
+// raised here rather than left to the comparison instruction, whose choice (signalling or quiet)
+// is the compiler's.
+inline bool UnorderedComparison() {
+  RaiseSoftwareFault(kInvalidFlag);
+  return false;
+}
+}  // namespace detail
+
+// Exact comparisons. They are no checkpoint: when testing each operation no NaN can reach them,
+// and in deferred mode a decision taken on a faulted value only decides how much more is
+// computed before the next checkpoint, never what leaves the calculation.
 inline Ordering Compare(ExtReal a, ExtReal b) {
   const long double x = a.Native(), y = b.Native();
+  if (__builtin_isunordered(x, y)) [[unlikely]] {
+    detail::UnorderedComparison();
+    return Ordering::kUnordered;
+  }
   if (x < y) return Ordering::kLess;
   if (x > y) return Ordering::kGreater;
-  if (x == y) return Ordering::kEqual;
-  return Ordering::kUnordered;
+  return Ordering::kEqual;
 }
-inline bool Less(ExtReal a, ExtReal b) { return a.Native() < b.Native(); }
-inline bool LessOrEqual(ExtReal a, ExtReal b) { return a.Native() <= b.Native(); }
-inline bool Equal(ExtReal a, ExtReal b) { return a.Native() == b.Native(); }
+inline bool Less(ExtReal a, ExtReal b) {
+  const long double x = a.Native(), y = b.Native();
+  if (__builtin_isunordered(x, y)) [[unlikely]] return detail::UnorderedComparison();
+  return x < y;
+}
+inline bool LessOrEqual(ExtReal a, ExtReal b) {
+  const long double x = a.Native(), y = b.Native();
+  if (__builtin_isunordered(x, y)) [[unlikely]] return detail::UnorderedComparison();
+  return x <= y;
+}
+inline bool Equal(ExtReal a, ExtReal b) {
+  const long double x = a.Native(), y = b.Native();
+  if (__builtin_isunordered(x, y)) [[unlikely]] return detail::UnorderedComparison();
+  return x == y;
+}
 
 // Rounds to an integer, to nearest with ties to even.
 inline ExtReal RoundToInteger(ExtReal a) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
+#include <csignal>
 #include <functional>
 
 #include "app/startup.h"
@@ -58,10 +59,12 @@ class ShellTest : public QObject {
   void cleanup() { SetDecimalMark('.'); }
 
   void endsWithExitCodeZero_data() {
-    QTest::addColumn<int>("how");  // 0 click ESCI, 1 Enter on ESCI, 2 close the window
+    // 0 click ESCI, 1 Enter on ESCI, 2 close the window, 3 the session ends (SIGTERM)
+    QTest::addColumn<int>("how");
     QTest::newRow("click on ESCI") << 0;
     QTest::newRow("Enter on ESCI") << 1;
     QTest::newRow("close of the window") << 2;
+    QTest::newRow("logoff or shutdown") << 3;
   }
   void endsWithExitCodeZero() {
     QFETCH(int, how);
@@ -75,8 +78,11 @@ class ShellTest : public QObject {
       } else if (how == 1) {
         Button(form, "Button1")->setFocus();
         QTest::keyClick(Button(form, "Button1"), Qt::Key_Return);
-      } else {
+      } else if (how == 2) {
         form.close();
+      } else {
+        std::raise(SIGTERM);
+        QTest::qWait(50);  // the signal arrives through the event loop
       }
       visibleAfterRequest = form.isVisible();
     });

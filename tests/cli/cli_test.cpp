@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,8 +18,10 @@ struct CliRun {
 
 // Runs the CLI through the shell with its own locale cleared, so "." is the mark.
 CliRun RunCli(const std::string& arguments, const std::string& input = "") {
-  const std::string errFile = testing::TempDir() + "cli_stderr.txt";
-  const std::string inFile = testing::TempDir() + "cli_stdin.txt";
+  // ctest runs tests in parallel processes: each keeps its own files.
+  const std::string prefix = testing::TempDir() + "cli_" + std::to_string(getpid());
+  const std::string errFile = prefix + "_stderr.txt";
+  const std::string inFile = prefix + "_stdin.txt";
   std::ofstream(inFile) << input;
   const std::string command = "LC_ALL=C " ZEROCORDA_CLI " " + arguments + " <" + inFile + " 2>" +
                               errFile;
@@ -30,6 +33,8 @@ CliRun RunCli(const std::string& arguments, const std::string& input = "") {
   const int status = pclose(pipe);
   std::stringstream err;
   err << std::ifstream(errFile).rdbuf();
+  std::remove(errFile.c_str());
+  std::remove(inFile.c_str());
   return CliRun{WEXITSTATUS(status), out, err.str()};
 }
 

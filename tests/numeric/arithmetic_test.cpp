@@ -1,6 +1,8 @@
 // The 80-bit arithmetic: rounding, denormals, faults and their messages, compared bit for bit.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,6 +24,8 @@ struct ExactRow {
   uint16_t signAndExponent;
   uint64_t significand;
 };
+
+void PrintTo(const ExactRow& row, std::ostream* os) { *os << row.name; }
 
 class ExactResult : public testing::TestWithParam<ExactRow> {};
 
@@ -75,6 +79,8 @@ struct FaultRow {
   const char* className;
   const char* message;
 };
+
+void PrintTo(const FaultRow& row, std::ostream* os) { *os << row.name; }
 
 class Fault : public testing::TestWithParam<FaultRow> {};
 

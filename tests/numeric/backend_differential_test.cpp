@@ -115,9 +115,8 @@ Outcome RunSoft(const std::function<SoftExtReal(SoftExtReal, SoftExtReal)>& op, 
   return out;
 }
 
-// Comparisons are checked in deferred mode only: there the x87's comparison sets the invalid flag
-// for a NaN operand and the software one records it. Testing each operation, the x87 backend
-// leaves that flag for the next operation to find, while the software backend throws at once.
+// Comparisons are compared in deferred mode, where both backends record the invalid flag of a NaN
+// operand (testing each operation, both throw at the comparison).
 Outcome RunHardCompare(Bits a, Bits b) {
   Outcome out;
   ExtReal x = Hard(a), y = Hard(b);

@@ -1,6 +1,8 @@
 // CompareOrdinal: texts ordered by their unsigned 8-bit codes, the shorter first on a tie.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ struct OrderRow {
   const char* name;
   std::string smaller, greater;
 };
+
+void PrintTo(const OrderRow& row, std::ostream* os) { *os << row.name; }
 
 class Ordinal : public testing::TestWithParam<OrderRow> {};
 

@@ -1,6 +1,8 @@
 // The conversion error's message: the template filled with the text, or the long-message notice.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "numeric/convert_error.h"
@@ -15,6 +17,8 @@ struct MessageRow {
   std::string text;
   std::string expected;
 };
+
+void PrintTo(const MessageRow& row, std::ostream* os) { *os << row.name; }
 
 class Message : public testing::TestWithParam<MessageRow> {};
 

@@ -2,6 +2,8 @@
 // steps done in exact arithmetic.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <gmp.h>
 
 #include <cmath>
@@ -34,6 +36,8 @@ struct FormRow {
   bool negative;
   const char* digits;
 };
+
+void PrintTo(const FormRow& row, std::ostream* os) { *os << row.name; }
 
 class DecimalFormOf : public testing::TestWithParam<FormRow> {};
 

@@ -3,6 +3,8 @@
 // loading, as the process would have found them.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <locale.h>
 
 #include <clocale>
@@ -21,6 +23,8 @@ struct LocaleRow {
   const char* lang;
   char mark;
 };
+
+void PrintTo(const LocaleRow& row, std::ostream* os) { *os << row.name; }
 
 void SetOrUnset(const char* variable, const char* value) {
   if (value)

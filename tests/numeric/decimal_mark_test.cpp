@@ -1,6 +1,8 @@
 // DecimalMark: its default, setting it, and how a locale's separator becomes the mark.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "numeric/decimal_mark.h"
@@ -26,6 +28,8 @@ struct SeparatorRow {
   const char* separator;
   char mark;
 };
+
+void PrintTo(const SeparatorRow& row, std::ostream* os) { *os << row.name; }
 
 class Separator : public testing::TestWithParam<SeparatorRow> {};
 

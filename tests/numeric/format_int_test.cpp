@@ -1,6 +1,8 @@
 // FormatInt: plain decimal digits with a minus sign, over the whole 32-bit range.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "numeric/number_text.h"
@@ -13,6 +15,8 @@ struct FormatIntRow {
   int32_t n;
   const char* text;
 };
+
+void PrintTo(const FormatIntRow& row, std::ostream* os) { *os << row.name; }
 
 class FormatIntText : public testing::TestWithParam<FormatIntRow> {};
 

@@ -1,6 +1,8 @@
 // FormatReal: the texts of the values the window shows, with "." and "," as decimal mark.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 
@@ -25,6 +27,8 @@ struct FormatRow {
   char mark;
   const char* text;
 };
+
+void PrintTo(const FormatRow& row, std::ostream* os) { *os << row.name; }
 
 class FormatRealText : public testing::TestWithParam<FormatRow> {};
 

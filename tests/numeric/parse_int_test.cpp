@@ -1,6 +1,8 @@
 // ParseInt: decimal and "$" hexadecimal texts, the range, and the messages.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <string>
 
@@ -15,6 +17,8 @@ struct IntRow {
   std::string text;
   std::optional<int32_t> expected;  // nothing: rejected
 };
+
+void PrintTo(const IntRow& row, std::ostream* os) { *os << row.name; }
 
 class ParseIntText : public testing::TestWithParam<IntRow> {};
 

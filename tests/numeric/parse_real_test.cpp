@@ -2,6 +2,8 @@
 // rounded results where only one step rounds.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <optional>
 #include <random>
@@ -35,6 +37,8 @@ struct ParseRow {
   std::function<std::optional<ExtReal>()> expected;
   char mark = '.';
 };
+
+void PrintTo(const ParseRow& row, std::ostream* os) { *os << row.name; }
 
 std::function<std::optional<ExtReal>()> Gives(std::function<ExtReal()> value) {
   return [value] { return std::optional<ExtReal>(value()); };
@@ -173,6 +177,8 @@ struct EnvironmentRow {
   const char* text;
   bool deferred;
 };
+
+void PrintTo(const EnvironmentRow& row, std::ostream* os) { *os << row.name; }
 
 class ParseRealEnvironment : public testing::TestWithParam<EnvironmentRow> {};
 

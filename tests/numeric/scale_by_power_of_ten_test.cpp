@@ -1,6 +1,8 @@
 // ScaleByPowerOfTen: its factors and their order, against the same steps redone in MPFR.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -26,6 +28,8 @@ struct ScaleRow {
   int n;
   std::function<ExtReal()> expected;
 };
+
+void PrintTo(const ScaleRow& row, std::ostream* os) { *os << row.name; }
 
 class Scale : public testing::TestWithParam<ScaleRow> {};
 

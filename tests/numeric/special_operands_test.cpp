@@ -5,6 +5,8 @@
 // itself against the hardware.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <string>
 
@@ -46,6 +48,8 @@ struct Row {
   Pattern result;  // for kCompare: the Ordering in `sig`
   unsigned flags;
 };
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 // Keeps the compiler from moving an operation across the reading of the flags.
 template <class T>

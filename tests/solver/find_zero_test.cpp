@@ -1,6 +1,8 @@
 // The chord iteration with one fixed end: the worked examples, the special cases and the faults.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +39,8 @@ struct ExampleRow {
   int32_t cycles;
   int64_t shownTimes1e14;  // the shown X, as an integer count of 1e-14
 };
+
+void PrintTo(const ExampleRow& row, std::ostream* os) { *os << row.name; }
 
 class WorkedExample : public testing::TestWithParam<ExampleRow> {};
 
@@ -111,6 +115,8 @@ struct OutcomeRow {
   ExtReal a, b;
   const char* errorClass;  // nullptr: the method does not apply
 };
+
+void PrintTo(const OutcomeRow& row, std::ostream* os) { *os << row.name; }
 
 class SpecialOutcome : public testing::TestWithParam<OutcomeRow> {};
 
@@ -218,6 +224,8 @@ struct DisplayRow {
   ExtReal x;
   ExtReal expected;
 };
+
+void PrintTo(const DisplayRow& row, std::ostream* os) { *os << row.name; }
 
 class DisplayRounding : public testing::TestWithParam<DisplayRow> {};
 
