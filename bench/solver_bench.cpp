@@ -86,9 +86,9 @@ void BM_FindZeroLn2PerCycle(benchmark::State& state) {
     cycles = r.Cycles;
     benchmark::DoNotOptimize(r);
   }
-  state.counters["cycle"] = benchmark::Counter(static_cast<double>(state.iterations()) * cycles,
-                                               benchmark::Counter::kIsRate |
-                                                   benchmark::Counter::kInvert);
+  state.counters["cycle"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * cycles,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FindZeroLn2PerCycle);
 

@@ -1,5 +1,6 @@
 #pragma once
-// `zerocorda-cli batch`: JSON Lines requests in, one JSON answer a line out (docs/batch-protocol.md).
+// `zerocorda-cli batch`: JSON Lines requests in, one JSON answer a line out
+// (docs/batch-protocol.md).
 #include <iosfwd>
 #include <optional>
 #include <string>

@@ -15,17 +15,28 @@ nlohmann::json ErrorJson(const Exception& error) {
 
 const char* ProtocolBoxName(Box box) {
   switch (box) {
-    case Box::Edit12: return "choice";
-    case Box::Edit1: return "a";
-    case Box::Edit5: return "b";
-    case Box::Edit4: return "c5";
-    case Box::Edit7: return "c4";
-    case Box::Edit8: return "c3";
-    case Box::Edit9: return "c2";
-    case Box::Edit10: return "c1";
-    case Box::Edit11: return "c0";
-    case Box::Edit2: return "x";
-    case Box::Edit3: return "cycles";
+    case Box::Edit12:
+      return "choice";
+    case Box::Edit1:
+      return "a";
+    case Box::Edit5:
+      return "b";
+    case Box::Edit4:
+      return "c5";
+    case Box::Edit7:
+      return "c4";
+    case Box::Edit8:
+      return "c3";
+    case Box::Edit9:
+      return "c2";
+    case Box::Edit10:
+      return "c1";
+    case Box::Edit11:
+      return "c0";
+    case Box::Edit2:
+      return "x";
+    case Box::Edit3:
+      return "cycles";
   }
   return "";
 }

@@ -59,14 +59,15 @@ int main(int argc, char** argv) {
       {"--c1", Box::Edit10, "c(1): x"},
       {"--c0", Box::Edit11, "c(0): constant term"}};
   for (const BoxOption& option : kBoxOptions)
-    solve->add_option_function<std::string>(
-             option.name, [&request, box = option.box](const std::string& text) {
-               request.inputs[box] = text;
-             },
-             option.help)
+    solve
+        ->add_option_function<std::string>(
+            option.name,
+            [&request, box = option.box](const std::string& text) { request.inputs[box] = text; },
+            option.help)
         ->option_text("TEXT");
-  solve->add_option("--decimal-mark", mark,
-                    "decimal separator to read and show numbers with (default: the locale's)")
+  solve
+      ->add_option("--decimal-mark", mark,
+                   "decimal separator to read and show numbers with (default: the locale's)")
       ->check([](const std::string& text) {
         return text.size() == 1 ? std::string() : std::string("must be one character");
       });

@@ -16,7 +16,9 @@ namespace zerocorda {
 
 namespace {
 
-const char* FixedEndName(FixedEnd end) { return end == FixedEnd::kA ? "a" : "b"; }
+const char* FixedEndName(FixedEnd end) {
+  return end == FixedEnd::kA ? "a" : "b";
+}
 
 void PrintTraceTable(const TraceRecorder& trace, std::ostream& out) {
   if (!trace.Chord()) return;
@@ -26,8 +28,9 @@ void PrintTraceTable(const TraceRecorder& trace, std::ostream& out) {
       << "x0    = " << LongDecimal(chord.x0) << "  (initial chord)\n"
       << "F(x0) = " << LongDecimal(chord.fx0) << "\n"
       << "fixed end: " << FixedEndName(chord.fixedEnd) << "\n";
-  out << std::setw(6) << "cycle" << "  " << std::left << std::setw(28) << "x" << std::setw(28)
-      << "F(x)" << "correction" << std::right << "\n";
+  out << std::setw(6) << "cycle"
+      << "  " << std::left << std::setw(28) << "x" << std::setw(28) << "F(x)"
+      << "correction" << std::right << "\n";
   for (const CycleRecord& cycle : trace.Cycles()) {
     out << std::setw(6) << cycle.counter << "  " << std::left << std::setw(28)
         << LongDecimal(cycle.x) << std::setw(28) << LongDecimal(cycle.fx)
@@ -82,7 +85,8 @@ int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err) 
     if (!error) {
       json["applicable"] = !notApplicable;
       json["x"] = boxes.Text(Box::Edit2);
-      json["cycles"] = notApplicable ? nlohmann::json(nullptr) : nlohmann::json(boxes.Text(Box::Edit3));
+      json["cycles"] =
+          notApplicable ? nlohmann::json(nullptr) : nlohmann::json(boxes.Text(Box::Edit3));
     }
     if (request.trace) json["trace"] = TraceJson(trace);
     out << DumpJson(json) << "\n";

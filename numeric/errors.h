@@ -47,8 +47,7 @@ class EUnderflow : public EMathError {
 
 class EConvertError : public Exception {
  public:
-  explicit EConvertError(std::string message)
-      : Exception("EConvertError", std::move(message)) {}
+  explicit EConvertError(std::string message) : Exception("EConvertError", std::move(message)) {}
 };
 
 // Raised to end a command silently: the shell shows nothing for it.
@@ -60,7 +59,8 @@ class EAbort : public Exception {
 
 class EOutOfResources : public Exception {
  public:
-  explicit EOutOfResources(std::string message) : Exception("EOutOfResources", std::move(message)) {}
+  explicit EOutOfResources(std::string message)
+      : Exception("EOutOfResources", std::move(message)) {}
 };
 
 }  // namespace zerocorda

@@ -23,32 +23,70 @@
 
 namespace zerocorda {
 
-inline ExtReal operator+(ExtReal a, ExtReal b) { return Add(a, b); }
-inline ExtReal operator-(ExtReal a, ExtReal b) { return Subtract(a, b); }
-inline ExtReal operator*(ExtReal a, ExtReal b) { return Multiply(a, b); }
-inline ExtReal operator/(ExtReal a, ExtReal b) { return Divide(a, b); }
-inline ExtReal& operator+=(ExtReal& a, ExtReal b) { return a = Add(a, b); }
-inline ExtReal& operator-=(ExtReal& a, ExtReal b) { return a = Subtract(a, b); }
-inline ExtReal& operator*=(ExtReal& a, ExtReal b) { return a = Multiply(a, b); }
-inline ExtReal& operator/=(ExtReal& a, ExtReal b) { return a = Divide(a, b); }
+inline ExtReal operator+(ExtReal a, ExtReal b) {
+  return Add(a, b);
+}
+inline ExtReal operator-(ExtReal a, ExtReal b) {
+  return Subtract(a, b);
+}
+inline ExtReal operator*(ExtReal a, ExtReal b) {
+  return Multiply(a, b);
+}
+inline ExtReal operator/(ExtReal a, ExtReal b) {
+  return Divide(a, b);
+}
+inline ExtReal& operator+=(ExtReal& a, ExtReal b) {
+  return a = Add(a, b);
+}
+inline ExtReal& operator-=(ExtReal& a, ExtReal b) {
+  return a = Subtract(a, b);
+}
+inline ExtReal& operator*=(ExtReal& a, ExtReal b) {
+  return a = Multiply(a, b);
+}
+inline ExtReal& operator/=(ExtReal& a, ExtReal b) {
+  return a = Divide(a, b);
+}
 
-inline bool operator<(ExtReal a, ExtReal b) { return Less(a, b); }
-inline bool operator>(ExtReal a, ExtReal b) { return Less(b, a); }
-inline bool operator<=(ExtReal a, ExtReal b) { return LessOrEqual(a, b); }
-inline bool operator>=(ExtReal a, ExtReal b) { return LessOrEqual(b, a); }
-inline bool operator==(ExtReal a, ExtReal b) { return Equal(a, b); }
-inline bool operator!=(ExtReal a, ExtReal b) { return !(a == b); }
+inline bool operator<(ExtReal a, ExtReal b) {
+  return Less(a, b);
+}
+inline bool operator>(ExtReal a, ExtReal b) {
+  return Less(b, a);
+}
+inline bool operator<=(ExtReal a, ExtReal b) {
+  return LessOrEqual(a, b);
+}
+inline bool operator>=(ExtReal a, ExtReal b) {
+  return LessOrEqual(b, a);
+}
+inline bool operator==(ExtReal a, ExtReal b) {
+  return Equal(a, b);
+}
+inline bool operator!=(ExtReal a, ExtReal b) {
+  return !(a == b);
+}
 
 // Exact bit-level helpers, the same on every backend.
-inline bool SignBit(ExtReal x) { return (x.SignAndExponent() & 0x8000) != 0; }
-inline uint16_t BiasedExponent(ExtReal x) { return x.SignAndExponent() & 0x7FFF; }
-inline bool IsFinite(ExtReal x) { return BiasedExponent(x) != 0x7FFF; }
-inline bool IsZero(ExtReal x) { return BiasedExponent(x) == 0 && x.Significand() == 0; }
+inline bool SignBit(ExtReal x) {
+  return (x.SignAndExponent() & 0x8000) != 0;
+}
+inline uint16_t BiasedExponent(ExtReal x) {
+  return x.SignAndExponent() & 0x7FFF;
+}
+inline bool IsFinite(ExtReal x) {
+  return BiasedExponent(x) != 0x7FFF;
+}
+inline bool IsZero(ExtReal x) {
+  return BiasedExponent(x) == 0 && x.Significand() == 0;
+}
 inline bool SameBits(ExtReal a, ExtReal b) {
   return a.SignAndExponent() == b.SignAndExponent() && a.Significand() == b.Significand();
 }
 
 // The largest finite value: significand all ones, biased exponent 0x7FFE.
-inline ExtReal MaxFinite() { return ExtReal::FromBits(kMaxBiasedExponent, ~uint64_t{0}); }
+inline ExtReal MaxFinite() {
+  return ExtReal::FromBits(kMaxBiasedExponent, ~uint64_t{0});
+}
 
 }  // namespace zerocorda

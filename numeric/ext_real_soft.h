@@ -71,13 +71,19 @@ inline unsigned FaultFlagsOnceComputed(ExtReal) {
 // Exact comparisons; like the x87 ones they are no checkpoint. Comparisons never meet a NaN:
 // every operation that would make one faults; given one all the same, the comparison itself
 // raises the invalid operation, on both backends.
-inline Ordering Compare(ExtReal a, ExtReal b) { return soft::Compare(a.Soft(), b.Soft()); }
-inline bool Less(ExtReal a, ExtReal b) { return Compare(a, b) == Ordering::kLess; }
+inline Ordering Compare(ExtReal a, ExtReal b) {
+  return soft::Compare(a.Soft(), b.Soft());
+}
+inline bool Less(ExtReal a, ExtReal b) {
+  return Compare(a, b) == Ordering::kLess;
+}
 inline bool LessOrEqual(ExtReal a, ExtReal b) {
   const Ordering o = Compare(a, b);
   return o == Ordering::kLess || o == Ordering::kEqual;
 }
-inline bool Equal(ExtReal a, ExtReal b) { return Compare(a, b) == Ordering::kEqual; }
+inline bool Equal(ExtReal a, ExtReal b) {
+  return Compare(a, b) == Ordering::kEqual;
+}
 
 // Rounds to an integer, to nearest with ties to even.
 inline ExtReal RoundToInteger(ExtReal a) {

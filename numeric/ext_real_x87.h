@@ -99,8 +99,12 @@ inline ExtReal Divide(ExtReal a, ExtReal b) {
   return ExtReal::FromNative(
       detail::Checked(a.Native(), b.Native(), [](long double x, long double y) { return x / y; }));
 }
-inline ExtReal operator-(ExtReal a) { return ExtReal::FromNative(-a.Native()); }
-inline ExtReal Abs(ExtReal a) { return ExtReal::FromNative(__builtin_fabsl(a.Native())); }
+inline ExtReal operator-(ExtReal a) {
+  return ExtReal::FromNative(-a.Native());
+}
+inline ExtReal Abs(ExtReal a) {
+  return ExtReal::FromNative(__builtin_fabsl(a.Native()));
+}
 
 // In deferred mode, tests the flags after pinning the values (so every operation they depend on
 // has run) and ends the deferred run if a fault occurred. Nothing when testing each operation.
@@ -153,28 +157,30 @@ inline Ordering Compare(ExtReal a, ExtReal b) {
 }
 inline bool Less(ExtReal a, ExtReal b) {
   const long double x = a.Native(), y = b.Native();
-  if (__builtin_isunordered(x, y)) [[unlikely]] return detail::UnorderedComparison();
+  if (__builtin_isunordered(x, y)) [[unlikely]]
+    return detail::UnorderedComparison();
   return x < y;
 }
 inline bool LessOrEqual(ExtReal a, ExtReal b) {
   const long double x = a.Native(), y = b.Native();
-  if (__builtin_isunordered(x, y)) [[unlikely]] return detail::UnorderedComparison();
+  if (__builtin_isunordered(x, y)) [[unlikely]]
+    return detail::UnorderedComparison();
   return x <= y;
 }
 inline bool Equal(ExtReal a, ExtReal b) {
   const long double x = a.Native(), y = b.Native();
-  if (__builtin_isunordered(x, y)) [[unlikely]] return detail::UnorderedComparison();
+  if (__builtin_isunordered(x, y)) [[unlikely]]
+    return detail::UnorderedComparison();
   return x == y;
 }
 
 // Rounds to an integer, to nearest with ties to even.
 inline ExtReal RoundToInteger(ExtReal a) {
-  return ExtReal::FromNative(
-      detail::Checked(a.Native(), 0.0L, [](long double x, long double) {
-        long double r;
-        __asm__("frndint" : "=t"(r) : "0"(x));
-        return r;
-      }));
+  return ExtReal::FromNative(detail::Checked(a.Native(), 0.0L, [](long double x, long double) {
+    long double r;
+    __asm__("frndint" : "=t"(r) : "0"(x));
+    return r;
+  }));
 }
 
 // x times 2^n, rounded once; n must be an integer value. Overflow faults; underflow gives a

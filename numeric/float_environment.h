@@ -48,7 +48,9 @@ struct DeferredFaultSignal {};
 inline thread_local unsigned softwareFaultFlags = 0;
 }  // namespace detail
 
-inline FaultMode CurrentFaultMode() { return detail::currentFaultMode; }
+inline FaultMode CurrentFaultMode() {
+  return detail::currentFaultMode;
+}
 
 namespace detail {
 // A fault found by software rather than by the hardware: thrown at once when testing each

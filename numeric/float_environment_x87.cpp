@@ -25,7 +25,9 @@ void ClearStickyFaultFlags() {
 }
 
 namespace detail {
-[[noreturn]] void ThrowFaultFromStatus(unsigned status) { ThrowFault(status & kFaultFlags); }
+[[noreturn]] void ThrowFaultFromStatus(unsigned status) {
+  ThrowFault(status & kFaultFlags);
+}
 }  // namespace detail
 
 }  // namespace zerocorda

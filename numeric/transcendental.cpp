@@ -40,11 +40,17 @@ ExtReal Cos(ExtReal x) {
   return CorrectlyRounded(mpfr_cos, x);
 }
 
-ExtReal Exp2Minus1(ExtReal f) { return CorrectlyRounded(mpfr_exp2m1, f); }
+ExtReal Exp2Minus1(ExtReal f) {
+  return CorrectlyRounded(mpfr_exp2m1, f);
+}
 
-ExtReal PowerOfTwo(ExtReal n) { return ScaleByPowerOfTwo(ExtReal::FromInt(1), n); }
+ExtReal PowerOfTwo(ExtReal n) {
+  return ScaleByPowerOfTwo(ExtReal::FromInt(1), n);
+}
 
-ExtReal Log2E() { return ExtReal::FromBits(0x3FFF, 0xB8AA3B295C17F0BC); }
+ExtReal Log2E() {
+  return ExtReal::FromBits(0x3FFF, 0xB8AA3B295C17F0BC);
+}
 
 ExtReal Exp(ExtReal y) {
   const ExtReal z = y * Log2E();

@@ -67,9 +67,8 @@ ZeroResult RunChordIteration(ExtReal a, ExtReal b, Choice choice, const Coeff& c
 ZeroResult FindZero(ExtReal a, ExtReal b, Choice choice, const Coeff& c, ZeroObserver* observer) {
   // A run that faults is repeated testing every operation to name its first fault; the observer
   // already saw every cycle before the fault in the first run, so the repeat runs without it.
-  return ComputeWithDeferredFaults([&](bool repeat) {
-    return RunChordIteration(a, b, choice, c, repeat ? nullptr : observer);
-  });
+  return ComputeWithDeferredFaults(
+      [&](bool repeat) { return RunChordIteration(a, b, choice, c, repeat ? nullptr : observer); });
 }
 
 }  // namespace zerocorda

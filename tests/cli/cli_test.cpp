@@ -1,13 +1,13 @@
 // zerocorda-cli as a newcomer uses it: the texts, the exit codes, and the batch protocol.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,8 +23,8 @@ CliRun RunCli(const std::string& arguments, const std::string& input = "") {
   const std::string errFile = prefix + "_stderr.txt";
   const std::string inFile = prefix + "_stdin.txt";
   std::ofstream(inFile) << input;
-  const std::string command = "LC_ALL=C " ZEROCORDA_CLI " " + arguments + " <" + inFile + " 2>" +
-                              errFile;
+  const std::string command =
+      "LC_ALL=C " ZEROCORDA_CLI " " + arguments + " <" + inFile + " 2>" + errFile;
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   std::array<char, 4096> buffer;
@@ -46,7 +46,9 @@ struct SolveRow {
   const char* err;
 };
 
-void PrintTo(const SolveRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const SolveRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class Solve : public testing::TestWithParam<SolveRow> {};
 
@@ -62,19 +64,18 @@ TEST_P(Solve, PrintsWhatTheWindowShowsWithItsExitCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, Solve,
-    testing::Values(
-        SolveRow{"Found", "solve --choice 1 --a 0 --b 2 --c2 1 --c0 -2", 0,
-                 "X=1.4142135623731\nN° cicli=22\n", ""},
-        SolveRow{"NotApplicable", "solve --choice 1 --a 2 --b 3 --c2 1 --c0 -2", 3,
-                 "X=Metodo non applicabile\n", ""},
-        SolveRow{"ConversionError", "solve --a 'x y' --b 1", 1, "",
-                 "'x y' is not a valid floating point value.\n"},
-        SolveRow{"EmptyBoxesFaultLikeTheWindow", "solve", 1, "",
-                 "Invalid floating point operation.\n"},
-        SolveRow{"DecimalComma", "solve --decimal-mark , --a 0 --b 1 --c1 2 --c0 -1", 0,
-                 "X=0,5\nN° cicli=1\n", ""},
-        SolveRow{"UnknownOption", "solve --d 1", 2, "", nullptr},
-        SolveRow{"NoSubcommand", "", 2, "", nullptr}),
+    testing::Values(SolveRow{"Found", "solve --choice 1 --a 0 --b 2 --c2 1 --c0 -2", 0,
+                             "X=1.4142135623731\nN° cicli=22\n", ""},
+                    SolveRow{"NotApplicable", "solve --choice 1 --a 2 --b 3 --c2 1 --c0 -2", 3,
+                             "X=Metodo non applicabile\n", ""},
+                    SolveRow{"ConversionError", "solve --a 'x y' --b 1", 1, "",
+                             "'x y' is not a valid floating point value.\n"},
+                    SolveRow{"EmptyBoxesFaultLikeTheWindow", "solve", 1, "",
+                             "Invalid floating point operation.\n"},
+                    SolveRow{"DecimalComma", "solve --decimal-mark , --a 0 --b 1 --c1 2 --c0 -1", 0,
+                             "X=0,5\nN° cicli=1\n", ""},
+                    SolveRow{"UnknownOption", "solve --d 1", 2, "", nullptr},
+                    SolveRow{"NoSubcommand", "", 2, "", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, HelpNamesBothCommands) {

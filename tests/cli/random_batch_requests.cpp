@@ -12,7 +12,9 @@ namespace {
 
 std::mt19937_64 random(20261214);
 
-uint64_t Below(uint64_t n) { return random() % n; }
+uint64_t Below(uint64_t n) {
+  return random() % n;
+}
 
 std::string Hex(uint16_t signAndExponent, uint64_t significand) {
   char text[32];
@@ -26,13 +28,20 @@ std::string AnyValue() {
   const uint64_t bits = random();
   const uint64_t normal = bits | uint64_t{1} << 63;
   switch (Below(9)) {
-    case 0: return Hex(sign | static_cast<uint16_t>(0x7FFE - Below(4)), normal);
-    case 1: return Hex(sign | static_cast<uint16_t>(1 + Below(4)), normal);
-    case 2: return Hex(sign, bits >> Below(64));
-    case 3: return Hex(sign, 0);
-    case 4: return Hex(sign | 0x7FFF, Below(2) ? uint64_t{1} << 63 : normal);
-    case 5: return Hex(sign | static_cast<uint16_t>(16383 + Below(40)), bits >> 1);  // unnormal
-    default: return Hex(sign | static_cast<uint16_t>(16383 - 40 + Below(80)), normal);
+    case 0:
+      return Hex(sign | static_cast<uint16_t>(0x7FFE - Below(4)), normal);
+    case 1:
+      return Hex(sign | static_cast<uint16_t>(1 + Below(4)), normal);
+    case 2:
+      return Hex(sign, bits >> Below(64));
+    case 3:
+      return Hex(sign, 0);
+    case 4:
+      return Hex(sign | 0x7FFF, Below(2) ? uint64_t{1} << 63 : normal);
+    case 5:
+      return Hex(sign | static_cast<uint16_t>(16383 + Below(40)), bits >> 1);  // unnormal
+    default:
+      return Hex(sign | static_cast<uint16_t>(16383 - 40 + Below(80)), normal);
   }
 }
 
@@ -50,10 +59,14 @@ std::string Digits() {
 
 std::string NumberText() {
   switch (Below(4)) {
-    case 0: return Digits();
-    case 1: return "-" + Digits() + "." + Digits();
-    case 2: return Digits() + "." + Digits() + "e" + std::to_string(static_cast<int>(Below(120)) - 60);
-    default: return " ." + Digits() + "E-" + std::to_string(Below(5000));
+    case 0:
+      return Digits();
+    case 1:
+      return "-" + Digits() + "." + Digits();
+    case 2:
+      return Digits() + "." + Digits() + "e" + std::to_string(static_cast<int>(Below(120)) - 60);
+    default:
+      return " ." + Digits() + "E-" + std::to_string(Below(5000));
   }
 }
 
@@ -71,14 +84,17 @@ int main(int argc, char** argv) {
   for (long i = 0; i < count; ++i) {
     const int choice = 1 + static_cast<int>(Below(2));
     switch (i % 8) {
-      case 0: case 1: case 2: {
+      case 0:
+      case 1:
+      case 2: {
         const std::string x = AnyValue(), y = AnyValue();
         std::printf("{\"op\":\"arith\",\"fn\":\"%s\",\"x\":%s,\"y\":%s}\n", kFunctions[Below(7)],
                     x.c_str(), y.c_str());
         break;
       }
       case 3:
-        std::printf("{\"op\":\"parse_real\",\"text\":\"%s\",\"mark\":\".\"}\n", NumberText().c_str());
+        std::printf("{\"op\":\"parse_real\",\"text\":\"%s\",\"mark\":\".\"}\n",
+                    NumberText().c_str());
         break;
       case 4:
         std::printf("{\"op\":\"format_real\",\"value\":%s,\"mark\":\".\"}\n", AnyValue().c_str());

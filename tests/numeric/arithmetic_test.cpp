@@ -13,10 +13,16 @@
 namespace zerocorda {
 namespace {
 
-ExtReal Bits(uint16_t se, uint64_t sig) { return ExtReal::FromBits(se, sig); }
-ExtReal Int(int64_t n) { return ExtReal::FromInt(n); }
+ExtReal Bits(uint16_t se, uint64_t sig) {
+  return ExtReal::FromBits(se, sig);
+}
+ExtReal Int(int64_t n) {
+  return ExtReal::FromInt(n);
+}
 // 2^e for a normal power.
-ExtReal Pow2(int e) { return Bits(static_cast<uint16_t>(kExponentBias + e), uint64_t{1} << 63); }
+ExtReal Pow2(int e) {
+  return Bits(static_cast<uint16_t>(kExponentBias + e), uint64_t{1} << 63);
+}
 
 struct ExactRow {
   const char* name;
@@ -25,7 +31,9 @@ struct ExactRow {
   uint64_t significand;
 };
 
-void PrintTo(const ExactRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ExactRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class ExactResult : public testing::TestWithParam<ExactRow> {};
 
@@ -46,15 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                  0x8000000000000000},
         ExactRow{"TieGoesToEvenUp", [] { return Int(1) + Int(3) * Pow2(-64); }, 0x3FFF,
                  0x8000000000000002},
-        ExactRow{"HalvingSmallestNormalGivesDenormal", [] { return Pow2(-16382) / Int(2); },
-                 0x0000, 0x4000000000000000},
+        ExactRow{"HalvingSmallestNormalGivesDenormal", [] { return Pow2(-16382) / Int(2); }, 0x0000,
+                 0x4000000000000000},
         ExactRow{"TinyProductUnderflowsToZero",
                  [] { return Bits(0x163C, 0x8000000000000000) * Bits(0x163C, 0x8000000000000000); },
                  0x0000, 0},
         ExactRow{"LargestPlusOneRoundsBack", [] { return MaxFinite() + Int(1); }, 0x7FFE,
                  0xFFFFFFFFFFFFFFFF},
-        ExactRow{"SmallestDenormalHalvedTiesToZero",
-                 [] { return Bits(0, 1) / Int(2); }, 0x0000, 0},
+        ExactRow{"SmallestDenormalHalvedTiesToZero", [] { return Bits(0, 1) / Int(2); }, 0x0000, 0},
         ExactRow{"SmallestDenormalTimesOneAndHalfTiesToEven",
                  [] { return Bits(0, 1) * (Int(3) / Int(2)); }, 0x0000, 2},
         ExactRow{"NegationIsExact", [] { return -Int(0); }, 0x8000, 0},
@@ -63,14 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
                  0x4000, 0x8000000000000000},
         ExactRow{"RoundToIntegerTiesToEvenUp", [] { return RoundToInteger(Int(7) / Int(2)); },
                  0x4001, 0x8000000000000000},
-        ExactRow{"RoundToIntegerNegative", [] { return RoundToInteger(Int(-7) / Int(4)); },
-                 0xC000, 0x8000000000000000},
-        ExactRow{"ScaleIntoDenormalRoundsOnce",
-                 [] { return ScaleByPowerOfTwo(Int(3), -16446); }, 0x0000, 2},
+        ExactRow{"RoundToIntegerNegative", [] { return RoundToInteger(Int(-7) / Int(4)); }, 0xC000,
+                 0x8000000000000000},
+        ExactRow{"ScaleIntoDenormalRoundsOnce", [] { return ScaleByPowerOfTwo(Int(3), -16446); },
+                 0x0000, 2},
         ExactRow{"ScaleUpIsExact", [] { return ScaleByPowerOfTwo(Int(3), 100); }, 0x4064,
                  0xC000000000000000},
-        ExactRow{"LargestInt64IsExact", [] { return Int(INT64_MAX); }, 0x403D,
-                 0xFFFFFFFFFFFFFFFE}),
+        ExactRow{"LargestInt64IsExact", [] { return Int(INT64_MAX); }, 0x403D, 0xFFFFFFFFFFFFFFFE}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FaultRow {
@@ -80,7 +86,9 @@ struct FaultRow {
   const char* message;
 };
 
-void PrintTo(const FaultRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const FaultRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class Fault : public testing::TestWithParam<FaultRow> {};
 
@@ -101,24 +109,26 @@ TEST_P(Fault, ThrowsTheErrorWithItsMessageAndLeavesACleanEnvironment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, Fault,
-    testing::Values(
-        FaultRow{"ZeroOverZero", [] { return Int(0) / Int(0); }, "EInvalidOp",
-                 "Invalid floating point operation"},
-        FaultRow{"OneOverZero", [] { return Int(1) / Int(0); }, "EZeroDivide",
-                 "Floating point division by zero"},
-        FaultRow{"DenormalOverZero", [] { return Bits(0, 1) / Int(0); }, "EZeroDivide",
-                 "Floating point division by zero"},
-        FaultRow{"NegativeOverNegativeZero", [] { return Int(-1) / -Int(0); }, "EZeroDivide",
-                 "Floating point division by zero"},
-        FaultRow{"LargestTimesTwo", [] { return MaxFinite() * Int(2); }, "EOverflow",
-                 "Floating point overflow"},
-        FaultRow{"HugeProduct",
-                 [] { return Bits(0x6EC3, 0x8000000000000000) * Bits(0x6EC3, 0x8000000000000000); },
-                 "EOverflow", "Floating point overflow"},
-        FaultRow{"LargestPlusLargest", [] { return MaxFinite() + MaxFinite(); }, "EOverflow",
-                 "Floating point overflow"},
-        FaultRow{"ScaleBeyondRange", [] { return ScaleByPowerOfTwo(Int(1), 16384); },
-                 "EOverflow", "Floating point overflow"}),
+    testing::Values(FaultRow{"ZeroOverZero", [] { return Int(0) / Int(0); }, "EInvalidOp",
+                             "Invalid floating point operation"},
+                    FaultRow{"OneOverZero", [] { return Int(1) / Int(0); }, "EZeroDivide",
+                             "Floating point division by zero"},
+                    FaultRow{"DenormalOverZero", [] { return Bits(0, 1) / Int(0); }, "EZeroDivide",
+                             "Floating point division by zero"},
+                    FaultRow{"NegativeOverNegativeZero", [] { return Int(-1) / -Int(0); },
+                             "EZeroDivide", "Floating point division by zero"},
+                    FaultRow{"LargestTimesTwo", [] { return MaxFinite() * Int(2); }, "EOverflow",
+                             "Floating point overflow"},
+                    FaultRow{"HugeProduct",
+                             [] {
+                               return Bits(0x6EC3, 0x8000000000000000) *
+                                      Bits(0x6EC3, 0x8000000000000000);
+                             },
+                             "EOverflow", "Floating point overflow"},
+                    FaultRow{"LargestPlusLargest", [] { return MaxFinite() + MaxFinite(); },
+                             "EOverflow", "Floating point overflow"},
+                    FaultRow{"ScaleBeyondRange", [] { return ScaleByPowerOfTwo(Int(1), 16384); },
+                             "EOverflow", "Floating point overflow"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FaultTesting, DeferredRunNamesTheFirstFaultLikeEachOperationTesting) {
@@ -149,9 +159,12 @@ TEST(FaultTesting, DeferredRunWithoutFaultReturnsItsResultOnce) {
 }
 
 TEST(Bits, RoundTripExactlyIncludingDenormalsAndSignedZero) {
-  const std::pair<uint16_t, uint64_t> patterns[] = {
-      {0x3FFF, 0x8000000000000000}, {0x8000, 0},       {0x0000, 1},
-      {0x7FFE, ~uint64_t{0}},       {0xBFFD, 0xAAAAAAAAAAAAAAAB}, {0x0000, 0x7FFFFFFFFFFFFFFF}};
+  const std::pair<uint16_t, uint64_t> patterns[] = {{0x3FFF, 0x8000000000000000},
+                                                    {0x8000, 0},
+                                                    {0x0000, 1},
+                                                    {0x7FFE, ~uint64_t{0}},
+                                                    {0xBFFD, 0xAAAAAAAAAAAAAAAB},
+                                                    {0x0000, 0x7FFFFFFFFFFFFFFF}};
   for (const auto& [se, sig] : patterns) {
     const ExtReal x = ExtReal::FromBits(se, sig);
     EXPECT_EQ(x.SignAndExponent(), se);

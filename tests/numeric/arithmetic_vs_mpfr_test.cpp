@@ -47,10 +47,14 @@ struct Outcome {
 Outcome WithExtReal(Operation op, ExtReal x, ExtReal y) {
   try {
     switch (op) {
-      case Operation::kAdd: return {"", x + y};
-      case Operation::kSubtract: return {"", x - y};
-      case Operation::kMultiply: return {"", x * y};
-      case Operation::kDivide: return {"", x / y};
+      case Operation::kAdd:
+        return {"", x + y};
+      case Operation::kSubtract:
+        return {"", x - y};
+      case Operation::kMultiply:
+        return {"", x * y};
+      case Operation::kDivide:
+        return {"", x / y};
     }
   } catch (const EMathError& e) {
     return {e.ClassName(), ExtReal()};
@@ -70,10 +74,18 @@ Outcome WithMpfr(Operation op, ExtReal x, ExtReal y) {
   mpfr_clear_flags();
   int ternary = 0;
   switch (op) {
-    case Operation::kAdd: ternary = mpfr_add(r, a, b, MPFR_RNDN); break;
-    case Operation::kSubtract: ternary = mpfr_sub(r, a, b, MPFR_RNDN); break;
-    case Operation::kMultiply: ternary = mpfr_mul(r, a, b, MPFR_RNDN); break;
-    case Operation::kDivide: ternary = mpfr_div(r, a, b, MPFR_RNDN); break;
+    case Operation::kAdd:
+      ternary = mpfr_add(r, a, b, MPFR_RNDN);
+      break;
+    case Operation::kSubtract:
+      ternary = mpfr_sub(r, a, b, MPFR_RNDN);
+      break;
+    case Operation::kMultiply:
+      ternary = mpfr_mul(r, a, b, MPFR_RNDN);
+      break;
+    case Operation::kDivide:
+      ternary = mpfr_div(r, a, b, MPFR_RNDN);
+      break;
   }
   const ExtReal value = FinishExtRealResult(r, ternary);
   if (mpfr_inf_p(r)) return {"EOverflow", ExtReal()};

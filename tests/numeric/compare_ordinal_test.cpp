@@ -20,7 +20,9 @@ struct OrderRow {
   std::string smaller, greater;
 };
 
-void PrintTo(const OrderRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const OrderRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class Ordinal : public testing::TestWithParam<OrderRow> {};
 

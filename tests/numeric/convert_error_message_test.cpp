@@ -18,7 +18,9 @@ struct MessageRow {
   std::string expected;
 };
 
-void PrintTo(const MessageRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const MessageRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class Message : public testing::TestWithParam<MessageRow> {};
 

@@ -37,7 +37,9 @@ struct FormRow {
   const char* digits;
 };
 
-void PrintTo(const FormRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const FormRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class DecimalFormOf : public testing::TestWithParam<FormRow> {};
 

@@ -24,7 +24,9 @@ struct LocaleRow {
   char mark;
 };
 
-void PrintTo(const LocaleRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const LocaleRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 void SetOrUnset(const char* variable, const char* value) {
   if (value)

@@ -29,7 +29,9 @@ struct SeparatorRow {
   char mark;
 };
 
-void PrintTo(const SeparatorRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const SeparatorRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class Separator : public testing::TestWithParam<SeparatorRow> {};
 

@@ -16,7 +16,9 @@ struct FormatIntRow {
   const char* text;
 };
 
-void PrintTo(const FormatIntRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const FormatIntRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class FormatIntText : public testing::TestWithParam<FormatIntRow> {};
 

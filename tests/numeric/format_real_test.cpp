@@ -28,7 +28,9 @@ struct FormatRow {
   const char* text;
 };
 
-void PrintTo(const FormatRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const FormatRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class FormatRealText : public testing::TestWithParam<FormatRow> {};
 

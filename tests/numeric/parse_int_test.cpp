@@ -18,7 +18,9 @@ struct IntRow {
   std::optional<int32_t> expected;  // nothing: rejected
 };
 
-void PrintTo(const IntRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const IntRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class ParseIntText : public testing::TestWithParam<IntRow> {};
 

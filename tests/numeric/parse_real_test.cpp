@@ -38,7 +38,9 @@ struct ParseRow {
   char mark = '.';
 };
 
-void PrintTo(const ParseRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ParseRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 std::function<std::optional<ExtReal>()> Gives(std::function<ExtReal()> value) {
   return [value] { return std::optional<ExtReal>(value()); };
@@ -178,7 +180,9 @@ struct EnvironmentRow {
   bool deferred;
 };
 
-void PrintTo(const EnvironmentRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const EnvironmentRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class ParseRealEnvironment : public testing::TestWithParam<EnvironmentRow> {};
 

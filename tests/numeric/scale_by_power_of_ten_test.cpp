@@ -29,7 +29,9 @@ struct ScaleRow {
   std::function<ExtReal()> expected;
 };
 
-void PrintTo(const ScaleRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ScaleRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class Scale : public testing::TestWithParam<ScaleRow> {};
 

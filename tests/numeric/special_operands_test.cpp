@@ -49,7 +49,9 @@ struct Row {
   unsigned flags;
 };
 
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const Row& row, std::ostream* os) {
+  *os << row.name;
+}
 
 // Keeps the compiler from moving an operation across the reading of the flags.
 template <class T>

@@ -10,7 +10,9 @@
 namespace zerocorda {
 namespace {
 
-ExtReal Int(int64_t n) { return ExtReal::FromInt(n); }
+ExtReal Int(int64_t n) {
+  return ExtReal::FromInt(n);
+}
 
 struct PrimitiveRow {
   const char* name;
@@ -19,7 +21,9 @@ struct PrimitiveRow {
   uint64_t significand;
 };
 
-void PrintTo(const PrimitiveRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const PrimitiveRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class Primitive : public testing::TestWithParam<PrimitiveRow> {};
 
@@ -44,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrimitiveRow{"SinJustBelowTwoTo63IsReduced",
                      [] { return Sin(Int(INT64_MAX)) == Int(0) ? Int(1) : Int(0); }, 0, 0},
         PrimitiveRow{"ExpOfZeroIsOne", [] { return Exp(Int(0)); }, 0x3FFF, 0x8000000000000000},
-        PrimitiveRow{"ExpOfOneIsNearestE", [] { return Exp(Int(1)); }, 0x4000,
-                     0xADF85458A2BB4A9B},
+        PrimitiveRow{"ExpOfOneIsNearestE", [] { return Exp(Int(1)); }, 0x4000, 0xADF85458A2BB4A9B},
         PrimitiveRow{"Exp2Minus1OfHalf", [] { return Exp2Minus1(Int(1) / Int(2)); }, 0x3FFD,
                      0xD413CCCFE7799211},
         PrimitiveRow{"PowerOfTwoIntoDenormals", [] { return PowerOfTwo(Int(-16445)); }, 0, 1},

@@ -14,7 +14,9 @@
 namespace zerocorda {
 namespace {
 
-ExtReal Int(int64_t n) { return ExtReal::FromInt(n); }
+ExtReal Int(int64_t n) {
+  return ExtReal::FromInt(n);
+}
 
 Coeff MakeCoeff(std::initializer_list<std::pair<int, ExtReal>> entries) {
   Coeff c{};
@@ -40,7 +42,9 @@ struct ExampleRow {
   int64_t shownTimes1e14;  // the shown X, as an integer count of 1e-14
 };
 
-void PrintTo(const ExampleRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ExampleRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class WorkedExample : public testing::TestWithParam<ExampleRow> {};
 
@@ -65,33 +69,33 @@ const Coeff kSqrt2 = MakeCoeff({{2, Int(1)}, {0, Int(-2)}});
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, WorkedExample,
-    testing::Values(
-        ExampleRow{"Sqrt2On0To2", 1, kSqrt2, 0, 2, FixedEnd::kB, 22, 141421356237310},
-        ExampleRow{"Sqrt2On1To2", 1, kSqrt2, 1, 2, FixedEnd::kB, 21, 141421356237310},
-        ExampleRow{"Sqrt2On2To0", 1, kSqrt2, 2, 0, FixedEnd::kA, 22, 141421356237310},
-        ExampleRow{"Sqrt3", 1, MakeCoeff({{2, Int(1)}, {0, Int(-3)}}), 1, 2, FixedEnd::kB, 14,
-                   173205080756888},
-        ExampleRow{"HalfSqrt2", 1, MakeCoeff({{2, Int(4)}, {0, Int(-2)}}), 0, 1, FixedEnd::kB, 21,
-                   70710678118655},
-        ExampleRow{"CubicOne", 1, MakeCoeff({{3, Int(1)}, {1, Int(-1)}, {0, Int(-2)}}), 1, 2,
-                   FixedEnd::kB, 30, 152137970680457},
-        ExampleRow{"CubicTwo", 1, MakeCoeff({{3, Int(1)}, {1, Int(-2)}, {0, Int(-5)}}), 2, 3,
-                   FixedEnd::kB, 35, 209455148154233},
-        ExampleRow{"Quintic", 1, MakeCoeff({{5, Int(1)}, {1, Int(-1)}, {0, Int(-1)}}), 1, 2,
-                   FixedEnd::kB, 125, 116730397826142},
-        ExampleRow{"LinearHalf", 1, MakeCoeff({{1, Int(2)}, {0, Int(-1)}}), 0, 1, FixedEnd::kA, 1,
-                   50000000000000},
-        ExampleRow{"LinearOne", 1, MakeCoeff({{1, Int(1)}, {0, Int(-1)}}), 0, 2, FixedEnd::kA, 1,
-                   100000000000000},
-        ExampleRow{"SinePi", 2, MakeCoeff({{5, Int(1)}}), 3, 4, FixedEnd::kA, 7, 314159265358979},
-        ExampleRow{"CosineHalfPi", 2, MakeCoeff({{4, Int(1)}}), 1, 2, FixedEnd::kB, 11,
-                   157079632679490},
-        ExampleRow{"SinePlusCosine", 2, MakeCoeff({{5, Int(1)}, {4, Int(1)}}), 2, 3, FixedEnd::kA,
-                   10, 235619449019234},
-        ExampleRow{"Ln2", 2, MakeCoeff({{3, Int(1)}, {2, Int(1)}, {0, Int(-2)}}), 0, 1,
-                   FixedEnd::kB, 19, 69314718055995},
-        ExampleRow{"ZeroAtB", 1, MakeCoeff({{2, Int(1)}, {1, Int(-2)}}), 1, 2, FixedEnd::kA, 1,
-                   200000000000000}),
+    testing::Values(ExampleRow{"Sqrt2On0To2", 1, kSqrt2, 0, 2, FixedEnd::kB, 22, 141421356237310},
+                    ExampleRow{"Sqrt2On1To2", 1, kSqrt2, 1, 2, FixedEnd::kB, 21, 141421356237310},
+                    ExampleRow{"Sqrt2On2To0", 1, kSqrt2, 2, 0, FixedEnd::kA, 22, 141421356237310},
+                    ExampleRow{"Sqrt3", 1, MakeCoeff({{2, Int(1)}, {0, Int(-3)}}), 1, 2,
+                               FixedEnd::kB, 14, 173205080756888},
+                    ExampleRow{"HalfSqrt2", 1, MakeCoeff({{2, Int(4)}, {0, Int(-2)}}), 0, 1,
+                               FixedEnd::kB, 21, 70710678118655},
+                    ExampleRow{"CubicOne", 1, MakeCoeff({{3, Int(1)}, {1, Int(-1)}, {0, Int(-2)}}),
+                               1, 2, FixedEnd::kB, 30, 152137970680457},
+                    ExampleRow{"CubicTwo", 1, MakeCoeff({{3, Int(1)}, {1, Int(-2)}, {0, Int(-5)}}),
+                               2, 3, FixedEnd::kB, 35, 209455148154233},
+                    ExampleRow{"Quintic", 1, MakeCoeff({{5, Int(1)}, {1, Int(-1)}, {0, Int(-1)}}),
+                               1, 2, FixedEnd::kB, 125, 116730397826142},
+                    ExampleRow{"LinearHalf", 1, MakeCoeff({{1, Int(2)}, {0, Int(-1)}}), 0, 1,
+                               FixedEnd::kA, 1, 50000000000000},
+                    ExampleRow{"LinearOne", 1, MakeCoeff({{1, Int(1)}, {0, Int(-1)}}), 0, 2,
+                               FixedEnd::kA, 1, 100000000000000},
+                    ExampleRow{"SinePi", 2, MakeCoeff({{5, Int(1)}}), 3, 4, FixedEnd::kA, 7,
+                               314159265358979},
+                    ExampleRow{"CosineHalfPi", 2, MakeCoeff({{4, Int(1)}}), 1, 2, FixedEnd::kB, 11,
+                               157079632679490},
+                    ExampleRow{"SinePlusCosine", 2, MakeCoeff({{5, Int(1)}, {4, Int(1)}}), 2, 3,
+                               FixedEnd::kA, 10, 235619449019234},
+                    ExampleRow{"Ln2", 2, MakeCoeff({{3, Int(1)}, {2, Int(1)}, {0, Int(-2)}}), 0, 1,
+                               FixedEnd::kB, 19, 69314718055995},
+                    ExampleRow{"ZeroAtB", 1, MakeCoeff({{2, Int(1)}, {1, Int(-2)}}), 1, 2,
+                               FixedEnd::kA, 1, 200000000000000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FindZero, FirstExampleEndsBelowSqrt2WithTheGivenCorrections) {
@@ -116,7 +120,9 @@ struct OutcomeRow {
   const char* errorClass;  // nullptr: the method does not apply
 };
 
-void PrintTo(const OutcomeRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const OutcomeRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class SpecialOutcome : public testing::TestWithParam<OutcomeRow> {};
 
@@ -156,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeRow{"ZeroAtAWithFixedEndA", 1, MakeCoeff({{2, Int(1)}, {1, Int(-2)}}), Int(0),
                    Int(3), "EInvalidOp"},
         OutcomeRow{"EveryCoefficientZero", 1, Coeff{}, Int(0), Int(0), "EInvalidOp"},
-        OutcomeRow{"ProductUnderflowsThenDividesByZero", 1, MakeCoeff({{0, kTiny}}), Int(0),
-                   Int(1), "EZeroDivide"},
+        OutcomeRow{"ProductUnderflowsThenDividesByZero", 1, MakeCoeff({{0, kTiny}}), Int(0), Int(1),
+                   "EZeroDivide"},
         OutcomeRow{"ConstantProductOverflows", 1, MakeCoeff({{0, kHuge}}), Int(0), Int(1),
                    "EOverflow"},
         OutcomeRow{"ExpOverflowsWithZeroCoefficient", 2, MakeCoeff({{2, Int(1)}}), Int(0),
@@ -225,7 +231,9 @@ struct DisplayRow {
   ExtReal expected;
 };
 
-void PrintTo(const DisplayRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const DisplayRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class DisplayRounding : public testing::TestWithParam<DisplayRow> {};
 
@@ -238,12 +246,11 @@ TEST_P(DisplayRounding, GivesTheGridValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Display, DisplayRounding,
-    testing::Values(
-        DisplayRow{"TinyNegativeBecomesPositiveZero", Int(-3) / Int(1000000000000000), ExtReal()},
-        DisplayRow{"LargeValueOnTheCoarserGrid",
-                   Int(100000123456789) / Int(1000000000),
-                   ExtReal::FromUnsigned(10000012345678900000u) * DisplayStep()},
-        DisplayRow{"OneStaysOne", Int(1), Int(100000000000000) * DisplayStep()}),
+    testing::Values(DisplayRow{"TinyNegativeBecomesPositiveZero", Int(-3) / Int(1000000000000000),
+                               ExtReal()},
+                    DisplayRow{"LargeValueOnTheCoarserGrid", Int(100000123456789) / Int(1000000000),
+                               ExtReal::FromUnsigned(10000012345678900000u) * DisplayStep()},
+                    DisplayRow{"OneStaysOne", Int(1), Int(100000000000000) * DisplayStep()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayRounding, OverflowsOnlyBeyondTheRange) {

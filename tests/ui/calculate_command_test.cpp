@@ -34,10 +34,15 @@ struct CommandRow {
   const char* message = nullptr;
 };
 
-void PrintTo(const CommandRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const CommandRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
-const Texts kSqrt2 = {{Box::Edit12, "1"}, {Box::Edit9, "1"}, {Box::Edit11, "-2"},
-                      {Box::Edit1, "0"},  {Box::Edit5, "2"}};
+const Texts kSqrt2 = {{Box::Edit12, "1"},
+                      {Box::Edit9, "1"},
+                      {Box::Edit11, "-2"},
+                      {Box::Edit1, "0"},
+                      {Box::Edit5, "2"}};
 
 Texts With(Texts texts, std::initializer_list<std::pair<const Box, std::string>> changes) {
   for (const auto& [box, text] : changes) texts[box] = text;
@@ -77,15 +82,25 @@ TEST_P(CalculateCommand, LeavesExactlyTheExpectedTexts) {
 INSTANTIATE_TEST_SUITE_P(
     Road, CalculateCommand,
     testing::Values(
-        CommandRow{"EmptyWindowDividesZeroByZero", {}, Filled({{Box::Edit12, "1"}}), "EInvalidOp",
+        CommandRow{"EmptyWindowDividesZeroByZero",
+                   {},
+                   Filled({{Box::Edit12, "1"}}),
+                   "EInvalidOp",
                    "Invalid floating point operation"},
         CommandRow{"Sqrt2", kSqrt2,
                    Filled(With(kSqrt2, {{Box::Edit2, "1.4142135623731"}, {Box::Edit3, "22"}}))},
         CommandRow{"LinearZeroAtOne",
-                   {{Box::Edit12, "1"}, {Box::Edit10, "1"}, {Box::Edit11, "-1"},
-                    {Box::Edit1, "0"}, {Box::Edit5, "2"}},
-                   Filled({{Box::Edit12, "1"}, {Box::Edit10, "1"}, {Box::Edit11, "-1"},
-                           {Box::Edit1, "0"}, {Box::Edit5, "2"}, {Box::Edit2, "1"},
+                   {{Box::Edit12, "1"},
+                    {Box::Edit10, "1"},
+                    {Box::Edit11, "-1"},
+                    {Box::Edit1, "0"},
+                    {Box::Edit5, "2"}},
+                   Filled({{Box::Edit12, "1"},
+                           {Box::Edit10, "1"},
+                           {Box::Edit11, "-1"},
+                           {Box::Edit1, "0"},
+                           {Box::Edit5, "2"},
+                           {Box::Edit2, "1"},
                            {Box::Edit3, "1"}})},
         CommandRow{"NotApplicableKeepsTheCycleBox",
                    With(kSqrt2, {{Box::Edit11, "1"}, {Box::Edit3, "22"}, {Box::Edit2, "old"}}),
@@ -93,43 +108,68 @@ INSTANTIATE_TEST_SUITE_P(
                                         {Box::Edit3, "22"},
                                         {Box::Edit2, "Metodo non applicabile"}}))},
         CommandRow{"ChoiceFiveBecomesTwoAndSelectsFormulaTwo",
-                   With(kSqrt2, {{Box::Edit12, "5"}, {Box::Edit4, "1"}, {Box::Edit9, ""},
-                                 {Box::Edit11, ""}, {Box::Edit1, "3"}, {Box::Edit5, "4"}}),
-                   Filled({{Box::Edit12, "2"}, {Box::Edit4, "1"}, {Box::Edit1, "3"},
-                           {Box::Edit5, "4"}, {Box::Edit2, "3.14159265358979"},
+                   With(kSqrt2, {{Box::Edit12, "5"},
+                                 {Box::Edit4, "1"},
+                                 {Box::Edit9, ""},
+                                 {Box::Edit11, ""},
+                                 {Box::Edit1, "3"},
+                                 {Box::Edit5, "4"}}),
+                   Filled({{Box::Edit12, "2"},
+                           {Box::Edit4, "1"},
+                           {Box::Edit1, "3"},
+                           {Box::Edit5, "4"},
+                           {Box::Edit2, "3.14159265358979"},
                            {Box::Edit3, "7"}})},
         CommandRow{"ChoiceTenStaysAndSelectsFormulaTwo",
-                   With(kSqrt2, {{Box::Edit12, "10"}, {Box::Edit4, "1"}, {Box::Edit9, ""},
-                                 {Box::Edit11, ""}, {Box::Edit1, "3"}, {Box::Edit5, "4"}}),
-                   Filled({{Box::Edit12, "10"}, {Box::Edit4, "1"}, {Box::Edit1, "3"},
-                           {Box::Edit5, "4"}, {Box::Edit2, "3.14159265358979"},
+                   With(kSqrt2, {{Box::Edit12, "10"},
+                                 {Box::Edit4, "1"},
+                                 {Box::Edit9, ""},
+                                 {Box::Edit11, ""},
+                                 {Box::Edit1, "3"},
+                                 {Box::Edit5, "4"}}),
+                   Filled({{Box::Edit12, "10"},
+                           {Box::Edit4, "1"},
+                           {Box::Edit1, "3"},
+                           {Box::Edit5, "4"},
+                           {Box::Edit2, "3.14159265358979"},
                            {Box::Edit3, "7"}})},
         CommandRow{"ChoiceWithLeadingSpaceBecomesOne", With(kSqrt2, {{Box::Edit12, " 2"}}),
                    Filled(With(kSqrt2, {{Box::Edit2, "1.4142135623731"}, {Box::Edit3, "22"}}))},
         CommandRow{"ChoiceMinusOneBecomesOne", With(kSqrt2, {{Box::Edit12, "-1"}}),
                    Filled(With(kSqrt2, {{Box::Edit2, "1.4142135623731"}, {Box::Edit3, "22"}}))},
-        CommandRow{"ChoiceOneAndAHalfStopsBeforeTheFills", {{Box::Edit12, "1.5"}},
-                   {{Box::Edit12, "1.5"}}, "EConvertError", "'1.5' is not a valid integer value"},
+        CommandRow{"ChoiceOneAndAHalfStopsBeforeTheFills",
+                   {{Box::Edit12, "1.5"}},
+                   {{Box::Edit12, "1.5"}},
+                   "EConvertError",
+                   "'1.5' is not a valid integer value"},
         CommandRow{"ChoiceBeyondAsciiBecomesTwo",
                    {{Box::Edit12, "\xC3\xA8"}, {Box::Edit1, "x"}},
-                   Filled({{Box::Edit12, "2"}, {Box::Edit1, "x"}}), "EConvertError",
+                   Filled({{Box::Edit12, "2"}, {Box::Edit1, "x"}}),
+                   "EConvertError",
                    "'x' is not a valid floating point value"},
         CommandRow{"FirstRejectedTextInConversionOrderIsQuoted",
                    With(kSqrt2, {{Box::Edit1, "x"}, {Box::Edit8, "y"}}),
                    Filled(With(kSqrt2, {{Box::Edit1, "x"}, {Box::Edit8, "y"}})), "EConvertError",
                    "'x' is not a valid floating point value"},
-        CommandRow{"ErrorKeepsTheOutputBoxes",
-                   With(kSqrt2, {{Box::Edit8, " y "}, {Box::Edit2, "1"}, {Box::Edit3, "9"}}),
-                   Filled(With(kSqrt2, {{Box::Edit8, " y "}, {Box::Edit2, "1"}, {Box::Edit3, "9"}})),
-                   "EConvertError", "' y ' is not a valid floating point value"},
+        CommandRow{
+            "ErrorKeepsTheOutputBoxes",
+            With(kSqrt2, {{Box::Edit8, " y "}, {Box::Edit2, "1"}, {Box::Edit3, "9"}}),
+            Filled(With(kSqrt2, {{Box::Edit8, " y "}, {Box::Edit2, "1"}, {Box::Edit3, "9"}})),
+            "EConvertError", "' y ' is not a valid floating point value"},
         CommandRow{"SpacesOnlyAreNotEmpty", With(kSqrt2, {{Box::Edit4, "   "}}),
                    Filled(With(kSqrt2, {{Box::Edit4, "   "}})), "EConvertError",
                    "'   ' is not a valid floating point value"},
         CommandRow{"StallEndsWithTheCycleBound",
-                   {{Box::Edit12, "1"}, {Box::Edit9, "1"}, {Box::Edit11, "-200000000"},
-                    {Box::Edit1, "0"}, {Box::Edit5, "20000"}},
-                   Filled({{Box::Edit12, "1"}, {Box::Edit9, "1"}, {Box::Edit11, "-200000000"},
-                           {Box::Edit1, "0"}, {Box::Edit5, "20000"}}),
+                   {{Box::Edit12, "1"},
+                    {Box::Edit9, "1"},
+                    {Box::Edit11, "-200000000"},
+                    {Box::Edit1, "0"},
+                    {Box::Edit5, "20000"}},
+                   Filled({{Box::Edit12, "1"},
+                           {Box::Edit9, "1"},
+                           {Box::Edit11, "-200000000"},
+                           {Box::Edit1, "0"},
+                           {Box::Edit5, "20000"}}),
                    "ENoConvergence",
                    "Tolerance not reached in 100000 cycles; last X=14142.135623731"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -138,8 +178,8 @@ TEST(CalculateCommand, StoresCoefficientsUntilTheFirstRejectedOne) {
   ResetFloatEnvironment();
   SetDecimalMark('.');
   MapTextBoxes boxes;
-  for (const auto& [box, text] : With(kSqrt2, {{Box::Edit4, "5"}, {Box::Edit7, "4"},
-                                               {Box::Edit8, "y"}, {Box::Edit10, "7"}}))
+  for (const auto& [box, text] :
+       With(kSqrt2, {{Box::Edit4, "5"}, {Box::Edit7, "4"}, {Box::Edit8, "y"}, {Box::Edit10, "7"}}))
     boxes.SetText(box, text);
   Coeff coeff{};
   coeff[1] = ExtReal::FromInt(99);
