@@ -5,24 +5,10 @@
 namespace zerocorda {
 
 namespace {
-// MPFR writes a value as m * 2^e with 1/2 <= m < 1: the largest ExtReal is just below 2^16384,
-// the smallest denormal 2^-16445 is 1/2 * 2^-16444.
-constexpr mpfr_exp_t kMpfrEmax = 16384;
-constexpr mpfr_exp_t kMpfrEmin = -16444;
 // Weight of the significand's lowest bit for biased exponent 1 (and for denormals).
 constexpr long kMinScale = 1 - kExponentBias - 63;
 constexpr uint64_t kLeadingBit = uint64_t{1} << 63;
 }  // namespace
-
-ExtRealMpfrRange::ExtRealMpfrRange() : oldMin_(mpfr_get_emin()), oldMax_(mpfr_get_emax()) {
-  mpfr_set_emin(kMpfrEmin);
-  mpfr_set_emax(kMpfrEmax);
-}
-
-ExtRealMpfrRange::~ExtRealMpfrRange() {
-  mpfr_set_emin(oldMin_);
-  mpfr_set_emax(oldMax_);
-}
 
 void ToMpfr(mpfr_ptr out, ExtReal x) {
   const int sign = SignBit(x) ? -1 : 1;

@@ -1,28 +1,12 @@
 #pragma once
 // Exact conversions between ExtReal and MPFR numbers, and the MPFR exponent range of the 80-bit
 // format, so that an MPFR result at precision 64 rounds exactly as an ExtReal operation does.
-#include <stdint.h>  // before mpfr.h, which then declares its intmax_t functions
-
-#include <mpfr.h>
-
 #include "numeric/ext_real.h"
+#include "numeric/mpfr_exponent_range.h"
 
 namespace zerocorda {
 
 inline constexpr mpfr_prec_t kExtRealPrecision = 64;
-
-// While alive, MPFR's exponent range is that of ExtReal (denormals included through
-// mpfr_subnormalize); the previous range is restored at the end.
-class ExtRealMpfrRange {
- public:
-  ExtRealMpfrRange();
-  ~ExtRealMpfrRange();
-  ExtRealMpfrRange(const ExtRealMpfrRange&) = delete;
-  ExtRealMpfrRange& operator=(const ExtRealMpfrRange&) = delete;
-
- private:
-  mpfr_exp_t oldMin_, oldMax_;
-};
 
 // Sets `out` (precision at least 64) to exactly the value of x; infinities and NaNs map to
 // MPFR's.

@@ -4,8 +4,6 @@
 namespace zerocorda::soft {
 
 namespace {
-// MPFR's exponent range for the format: the smallest denormal 2^-16445 is 1/2 * 2^-16444.
-constexpr mpfr_exp_t kMinExponent = -16444;
 // A biased exponent is the MPFR exponent plus this.
 constexpr long kExponentOffset = kExponentBias - 1;
 }  // namespace
@@ -36,16 +34,6 @@ SoftExtReal PackRounded(mpfr_srcptr value) {
     return SoftExtReal::FromBits(static_cast<uint16_t>(sign | (e + kExponentOffset)), limb);
   // On the denormal grid, so the bits shifted out are zero.
   return SoftExtReal::FromBits(sign, limb >> (kMinNormalExponent - e));
-}
-
-FormatExponentRange::FormatExponentRange() : oldMin_(mpfr_get_emin()), oldMax_(mpfr_get_emax()) {
-  mpfr_set_emin(kMinExponent);
-  mpfr_set_emax(kMaxExponent);
-}
-
-FormatExponentRange::~FormatExponentRange() {
-  mpfr_set_emin(oldMin_);
-  mpfr_set_emax(oldMax_);
 }
 
 }  // namespace zerocorda::soft

@@ -11,6 +11,7 @@
 #include <gmp.h>
 #include <mpfr.h>
 
+#include "numeric/mpfr_exponent_range.h"
 #include "numeric/soft/operands.h"
 
 namespace zerocorda::soft {
@@ -40,18 +41,6 @@ class MpfrOperand {
 // below the normal range, on the denormal grid.
 SoftExtReal PackRounded(mpfr_srcptr value);
 
-// Sets the 80-bit exponent range for its lifetime.
-class FormatExponentRange {
- public:
-  FormatExponentRange();
-  ~FormatExponentRange();
-  FormatExponentRange(const FormatExponentRange&) = delete;
-  FormatExponentRange& operator=(const FormatExponentRange&) = delete;
-
- private:
-  mpfr_exp_t oldMin_, oldMax_;
-};
-
 // `operation(result)` stores the exact result of the operation on finite operands, rounded to
 // nearest, into `result` (precision 64) and returns MPFR's ternary value. Raises overflow when
 // the rounded result is beyond the largest finite value.
@@ -72,7 +61,7 @@ SoftExtReal RoundToFormat(Operation operation) {
   // Below the normal range, or beyond the current exponent range: again, on the format's
   // range and denormal grid.
   {
-    FormatExponentRange range;
+    ExtRealMpfrRange range;
     int again = operation(result);
     again = mpfr_check_range(result, again, MPFR_RNDN);
     mpfr_subnormalize(result, again, MPFR_RNDN);
