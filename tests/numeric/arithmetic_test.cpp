@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "exact_result.h"
 #include "numeric/errors.h"
 #include "numeric/ext_real.h"
 
@@ -23,19 +24,6 @@ ExtReal Int(int64_t n) {
 ExtReal Pow2(int e) {
   return Bits(static_cast<uint16_t>(kExponentBias + e), uint64_t{1} << 63);
 }
-
-struct ExactRow {
-  const char* name;
-  std::function<ExtReal()> compute;
-  uint16_t signAndExponent;
-  uint64_t significand;
-};
-
-void PrintTo(const ExactRow& row, std::ostream* os) {
-  *os << row.name;
-}
-
-class ExactResult : public testing::TestWithParam<ExactRow> {};
 
 TEST_P(ExactResult, HasTheExpectedBits) {
   ResetFloatEnvironment();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "exact_result.h"
 #include "numeric/errors.h"
 #include "numeric/transcendental.h"
 
@@ -14,48 +15,28 @@ ExtReal Int(int64_t n) {
   return ExtReal::FromInt(n);
 }
 
-struct PrimitiveRow {
-  const char* name;
-  std::function<ExtReal()> compute;
-  uint16_t signAndExponent;
-  uint64_t significand;
-};
-
-void PrintTo(const PrimitiveRow& row, std::ostream* os) {
-  *os << row.name;
-}
-
-class Primitive : public testing::TestWithParam<PrimitiveRow> {};
-
-TEST_P(Primitive, GivesTheExactBits) {
-  ResetFloatEnvironment();
-  const ExtReal r = GetParam().compute();
-  EXPECT_EQ(r.SignAndExponent(), GetParam().signAndExponent) << std::hex << r.SignAndExponent();
-  EXPECT_EQ(r.Significand(), GetParam().significand) << std::hex << r.Significand();
-}
-
 const ExtReal kTwoTo63 = ExtReal::FromBits(kExponentBias + 63, uint64_t{1} << 63);
 
 INSTANTIATE_TEST_SUITE_P(
-    Primitives, Primitive,
+    Primitives, ExactResult,
     testing::Values(
-        PrimitiveRow{"SinOfZero", [] { return Sin(Int(0)); }, 0, 0},
-        PrimitiveRow{"SinOfNegativeZeroKeepsTheSign", [] { return Sin(-Int(0)); }, 0x8000, 0},
-        PrimitiveRow{"CosOfZero", [] { return Cos(Int(0)); }, 0x3FFF, 0x8000000000000000},
-        PrimitiveRow{"SinAtTwoTo63IsZero", [] { return Sin(kTwoTo63); }, 0, 0},
-        PrimitiveRow{"CosBeyondTwoTo63IsZero", [] { return Cos(-kTwoTo63 * Int(4)); }, 0, 0},
+        ExactRow{"SinOfZero", [] { return Sin(Int(0)); }, 0, 0},
+        ExactRow{"SinOfNegativeZeroKeepsTheSign", [] { return Sin(-Int(0)); }, 0x8000, 0},
+        ExactRow{"CosOfZero", [] { return Cos(Int(0)); }, 0x3FFF, 0x8000000000000000},
+        ExactRow{"SinAtTwoTo63IsZero", [] { return Sin(kTwoTo63); }, 0, 0},
+        ExactRow{"CosBeyondTwoTo63IsZero", [] { return Cos(-kTwoTo63 * Int(4)); }, 0, 0},
         // Below 2^63 the argument is reduced exactly: the largest int64 is not zero.
-        PrimitiveRow{"SinJustBelowTwoTo63IsReduced",
-                     [] { return Sin(Int(INT64_MAX)) == Int(0) ? Int(1) : Int(0); }, 0, 0},
-        PrimitiveRow{"ExpOfZeroIsOne", [] { return Exp(Int(0)); }, 0x3FFF, 0x8000000000000000},
-        PrimitiveRow{"ExpOfOneIsNearestE", [] { return Exp(Int(1)); }, 0x4000, 0xADF85458A2BB4A9B},
-        PrimitiveRow{"Exp2Minus1OfHalf", [] { return Exp2Minus1(Int(1) / Int(2)); }, 0x3FFD,
-                     0xD413CCCFE7799211},
-        PrimitiveRow{"PowerOfTwoIntoDenormals", [] { return PowerOfTwo(Int(-16445)); }, 0, 1},
-        PrimitiveRow{"PowerOfTwoBelowDenormalsTiesToZero", [] { return PowerOfTwo(Int(-16446)); },
-                     0, 0},
-        PrimitiveRow{"ExpFarBelowUnderflowsSilently", [] { return Exp(Int(-12000)); }, 0, 0},
-        PrimitiveRow{"Log2EConstant", [] { return Log2E(); }, 0x3FFF, 0xB8AA3B295C17F0BC}),
+        ExactRow{"SinJustBelowTwoTo63IsReduced",
+                 [] { return Sin(Int(INT64_MAX)) == Int(0) ? Int(1) : Int(0); }, 0, 0},
+        ExactRow{"ExpOfZeroIsOne", [] { return Exp(Int(0)); }, 0x3FFF, 0x8000000000000000},
+        ExactRow{"ExpOfOneIsNearestE", [] { return Exp(Int(1)); }, 0x4000, 0xADF85458A2BB4A9B},
+        ExactRow{"Exp2Minus1OfHalf", [] { return Exp2Minus1(Int(1) / Int(2)); }, 0x3FFD,
+                 0xD413CCCFE7799211},
+        ExactRow{"PowerOfTwoIntoDenormals", [] { return PowerOfTwo(Int(-16445)); }, 0, 1},
+        ExactRow{"PowerOfTwoBelowDenormalsTiesToZero", [] { return PowerOfTwo(Int(-16446)); }, 0,
+                 0},
+        ExactRow{"ExpFarBelowUnderflowsSilently", [] { return Exp(Int(-12000)); }, 0, 0},
+        ExactRow{"Log2EConstant", [] { return Log2E(); }, 0x3FFF, 0xB8AA3B295C17F0BC}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Exp, OverflowsWhenTwoToTheNDoesEvenIfTheResultWouldFit) {
