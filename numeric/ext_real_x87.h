@@ -76,11 +76,6 @@ inline long double Checked(long double x, long double y, Operation operation) {
   return operation(x, y);
 }
 
-inline void DeferredCheckpointStatus(unsigned sw) {
-  if ((sw | softwareFaultFlags) & kFaultFlags) [[unlikely]]
-    throw DeferredFaultSignal{};
-}
-
 }  // namespace detail
 
 inline ExtReal Add(ExtReal a, ExtReal b) {
@@ -106,30 +101,31 @@ inline ExtReal Abs(ExtReal a) {
   return ExtReal::FromNative(__builtin_fabsl(a.Native()));
 }
 
-// In deferred mode, tests the flags after pinning the values (so every operation they depend on
-// has run) and ends the deferred run if a fault occurred. Nothing when testing each operation.
-inline void FaultCheckpoint(ExtReal a) {
-  if (detail::currentFaultMode == FaultMode::kDeferred) {
-    uint16_t sw;
-    __asm__ volatile("fnstsw %0" : "=am"(sw) : "f"(a.Native()));
-    detail::DeferredCheckpointStatus(sw);
-  }
-}
-inline void FaultCheckpoint(ExtReal a, ExtReal b) {
-  if (detail::currentFaultMode == FaultMode::kDeferred) {
-    uint16_t sw;
-    __asm__ volatile("fnstsw %0" : "=am"(sw) : "f"(a.Native()), "f"(b.Native()));
-    detail::DeferredCheckpointStatus(sw);
-  }
-}
-
-// The fault flags (a subset of kFaultFlags) raised so far, read only once `a` is computed: the
-// read takes `a` as its input, so no operation that `a` depends on can be moved after it. For
-// code that runs with faults deferred and judges them itself.
+// The fault flags (a subset of kFaultFlags) raised so far, read only once the values are
+// computed: the read takes them as its inputs, so no operation that they depend on can be moved
+// after it. For code that runs with faults deferred and judges them itself.
 inline unsigned FaultFlagsOnceComputed(ExtReal a) {
   uint16_t sw;
   __asm__ volatile("fnstsw %0" : "=am"(sw) : "f"(a.Native()));
   return (sw | detail::softwareFaultFlags) & kFaultFlags;
+}
+inline unsigned FaultFlagsOnceComputed(ExtReal a, ExtReal b) {
+  uint16_t sw;
+  __asm__ volatile("fnstsw %0" : "=am"(sw) : "f"(a.Native()), "f"(b.Native()));
+  return (sw | detail::softwareFaultFlags) & kFaultFlags;
+}
+
+// In deferred mode, ends the deferred run if a fault occurred before the values were computed.
+// Nothing when testing each operation.
+inline void FaultCheckpoint(ExtReal a) {
+  if (detail::currentFaultMode == FaultMode::kDeferred && FaultFlagsOnceComputed(a) != 0)
+      [[unlikely]]
+    throw detail::DeferredFaultSignal{};
+}
+inline void FaultCheckpoint(ExtReal a, ExtReal b) {
+  if (detail::currentFaultMode == FaultMode::kDeferred && FaultFlagsOnceComputed(a, b) != 0)
+      [[unlikely]]
+    throw detail::DeferredFaultSignal{};
 }
 
 namespace detail {

@@ -69,27 +69,34 @@ std::string Show(const Outcome& o) {
          ", each operation " + (o.checkedError.empty() ? Show(o.checkedResult) : o.checkedError);
 }
 
-// Runs an x87 operation (one that returns ExtReal) both ways.
-Outcome RunHard(const std::function<ExtReal(ExtReal, ExtReal)>& op, Bits a, Bits b) {
+// Runs `calculation` with faults deferred and the flags it raised reported in `flags`. On the
+// x87 the flags are cleared first and the result pinned before they are read.
+template <class Calculation>
+auto DeferredOnX87(Calculation calculation, unsigned& flags) {
+  DeferredFaultsScope deferred;
+  ClearStickyFaultFlags();
+  auto result = calculation();
+  Pin(result);
+  flags = StickyFaultFlags();
+  return result;
+}
+template <class Calculation>
+auto DeferredInSoftware(Calculation calculation, unsigned& flags) {
+  DeferredFaultsScope deferred;
+  detail::softwareFaultFlags = 0;
+  auto result = calculation();
+  flags = detail::softwareFaultFlags & kFaultFlags;
+  return result;
+}
+
+// Runs an operation both ways: deferred, and testing each operation.
+template <class Value, class Deferred>
+Outcome RunBothWays(const std::function<Value()>& calculation, Deferred deferred) {
   Outcome out;
-  ExtReal x = Hard(a), y = Hard(b);
-  {
-    DeferredFaultsScope deferred;
-    ClearStickyFaultFlags();
-    Pin(x);
-    Pin(y);
-    ExtReal r = op(x, y);
-    Pin(r);
-    out.deferredFlags = StickyFaultFlags();
-    out.deferredResult = BitsOf(r);
-  }
+  out.deferredResult = BitsOf(deferred(calculation, out.deferredFlags));
   ResetFloatEnvironment();
   try {
-    Pin(x);
-    Pin(y);
-    ExtReal r = op(x, y);
-    Pin(r);
-    out.checkedResult = BitsOf(r);
+    out.checkedResult = BitsOf(calculation());
   } catch (const EMathError& e) {
     out.checkedError = e.ClassName();
   }
@@ -97,22 +104,24 @@ Outcome RunHard(const std::function<ExtReal(ExtReal, ExtReal)>& op, Bits a, Bits
   return out;
 }
 
+Outcome RunHard(const std::function<ExtReal(ExtReal, ExtReal)>& op, Bits a, Bits b) {
+  ExtReal x = Hard(a), y = Hard(b);
+  return RunBothWays<ExtReal>(
+      [&] {
+        Pin(x);
+        Pin(y);
+        ExtReal r = op(x, y);
+        Pin(r);
+        return r;
+      },
+      [](const auto& calculation, unsigned& flags) { return DeferredOnX87(calculation, flags); });
+}
+
 Outcome RunSoft(const std::function<SoftExtReal(SoftExtReal, SoftExtReal)>& op, Bits a, Bits b) {
-  Outcome out;
-  {
-    DeferredFaultsScope deferred;
-    detail::softwareFaultFlags = 0;
-    out.deferredResult = BitsOf(op(Soft(a), Soft(b)));
-    out.deferredFlags = detail::softwareFaultFlags & kFaultFlags;
-  }
-  ResetFloatEnvironment();
-  try {
-    out.checkedResult = BitsOf(op(Soft(a), Soft(b)));
-  } catch (const EMathError& e) {
-    out.checkedError = e.ClassName();
-  }
-  ResetFloatEnvironment();
-  return out;
+  return RunBothWays<SoftExtReal>([&] { return op(Soft(a), Soft(b)); },
+                                  [](const auto& calculation, unsigned& flags) {
+                                    return DeferredInSoftware(calculation, flags);
+                                  });
 }
 
 // Comparisons are compared in deferred mode, where both backends record the invalid flag of a NaN
@@ -120,24 +129,23 @@ Outcome RunSoft(const std::function<SoftExtReal(SoftExtReal, SoftExtReal)>& op, 
 Outcome RunHardCompare(Bits a, Bits b) {
   Outcome out;
   ExtReal x = Hard(a), y = Hard(b);
-  DeferredFaultsScope deferred;
-  ClearStickyFaultFlags();
-  Pin(x);
-  Pin(y);
-  Ordering order = Compare(x, y);
-  Pin(order);
+  const Ordering order = DeferredOnX87(
+      [&] {
+        Pin(x);
+        Pin(y);
+        return Compare(x, y);
+      },
+      out.deferredFlags);
   out.deferredResult.sig = static_cast<uint64_t>(order);
-  out.deferredFlags = StickyFaultFlags();
   ResetFloatEnvironment();
   return out;
 }
 
 Outcome RunSoftCompare(Bits a, Bits b) {
   Outcome out;
-  DeferredFaultsScope deferred;
-  detail::softwareFaultFlags = 0;
-  out.deferredResult.sig = static_cast<uint64_t>(soft::Compare(Soft(a), Soft(b)));
-  out.deferredFlags = detail::softwareFaultFlags & kFaultFlags;
+  const Ordering order =
+      DeferredInSoftware([&] { return soft::Compare(Soft(a), Soft(b)); }, out.deferredFlags);
+  out.deferredResult.sig = static_cast<uint64_t>(order);
   ResetFloatEnvironment();
   return out;
 }
