@@ -19,7 +19,9 @@ packages=(
   qt6-base-dev fonts-liberation
   xvfb xauth xdotool xclip imagemagick
 )
-sanitizer_packages=(clang libclang-rt-14-dev)
+# llvm-14 carries llvm-symbolizer: the leak suppressions match function names, which only a
+# symbolized report has (clang merely recommends it, and recommendations are not installed).
+sanitizer_packages=(clang libclang-rt-14-dev llvm-14)
 arm64_packages=(
   g++-aarch64-linux-gnu qemu-user-static
   libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64

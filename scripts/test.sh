@@ -7,6 +7,7 @@
 #                 (clang), then a short run of each fuzz target
 #   build-arm64/  on x86, the engine and the CLI cross-built for ARM64, tests run under qemu, and
 #                 the ARM64 CLI's batch answers compared with the native ones
+# Each stage prints its time at its end, and a table of all of them closes the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,8 +16,38 @@ on_x86=false
 if [ "$(uname -m)" = x86_64 ]; then on_x86=true; fi
 fuzz_seconds="${ZEROCORDA_FUZZ_SECONDS:-20}"
 
-stage() { printf '\n=== %s\n' "$*"; }
+stage_names=()
+stage_seconds=()
+stage_name=""
+stage_start=0
+end_stage() {
+  [ -n "$stage_name" ] || return 0
+  local took=$((SECONDS - stage_start))
+  stage_names+=("$stage_name")
+  stage_seconds+=("$took")
+  printf '=== %s: %d min %02d s\n' "$stage_name" $((took / 60)) $((took % 60))
+  stage_name=""
+}
+stage() {
+  end_stage
+  stage_name="$*"
+  stage_start=$SECONDS
+  printf '\n=== %s\n' "$stage_name"
+}
+summary() {
+  local status=$?
+  end_stage
+  printf '\n=== Stage times\n'
+  local i
+  for i in "${!stage_names[@]}"; do
+    printf '%4d:%02d  %s\n' $((stage_seconds[i] / 60)) $((stage_seconds[i] % 60)) "${stage_names[i]}"
+  done
+  printf '%4d:%02d  in all%s\n' $((SECONDS / 60)) $((SECONDS % 60)) \
+    "$([ "$status" -eq 0 ] || echo ", FAILED (exit code $status)")"
+}
+trap summary EXIT
 
+stage "Installing the packages"
 if $on_x86; then
   scripts/install-deps.sh --sanitizers --arm64
 else
@@ -36,25 +67,14 @@ if $on_x86; then
   ctest --test-dir build-soft --output-on-failure -j"$jobs"
 fi
 
-stage "AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets"
+stage "AddressSanitizer and UndefinedBehaviorSanitizer"
 CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DZEROCORDA_BUILD_FUZZ=ON \
   -DZEROCORDA_BUILD_GUI=OFF -DZEROCORDA_BUILD_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
-for target in fuzz_parse_real fuzz_parse_int fuzz_format_real fuzz_batch_line; do
-  dict=fuzz/number_text.dict
-  if [ "$target" = fuzz_batch_line ]; then dict=fuzz/batch.dict; fi
-  mkdir -p "build-asan/corpus/$target"
-  log="build-asan/$target.log"
-  if ! "build-asan/fuzz/$target" -max_total_time="$fuzz_seconds" -max_len=5200 -dict="$dict" \
-    -artifact_prefix=build-asan/ -print_final_stats=1 "build-asan/corpus/$target" > "$log" 2>&1
-  then
-    tail -n 40 "$log" >&2
-    echo "$target found a fault; the input is in build-asan/" >&2
-    exit 1
-  fi
-  echo "$target: $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") inputs, no fault"
-done
+
+stage "Fuzz targets, ${fuzz_seconds} s each"
+scripts/fuzz.sh "$fuzz_seconds" build-asan
 
 if $on_x86; then
   stage "ARM64 cross-build, tests under qemu"
