@@ -1,11 +1,11 @@
 #include "app/app_title.h"
 
-#include "app/text_room.h"
+#include "app/first_characters.h"
 
 namespace zerocorda {
 
 QString DeriveAppTitle(const QString& programPath) {
-  QString title = CutToRoom(programPath, kProgramPathRoom);
+  QString title = FirstCharacters(programPath, kProgramPathRoom);
   title.remove(0, title.lastIndexOf(QLatin1Char('/')) + 1);
   if (const qsizetype dot = title.indexOf(QLatin1Char('.')); dot >= 0) title.truncate(dot);
   const qsizetype first = (title.size() >= 2 && title[0].isHighSurrogate()) ? 2 : 1;

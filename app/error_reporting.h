@@ -4,7 +4,8 @@
 #include <QString>
 #include <exception>
 
-#include "numeric/errors.h"
+#include "app/shell_errors.h"
+#include "numeric/arithmetic/errors.h"
 
 namespace zerocorda {
 
@@ -24,10 +25,10 @@ void ReportError(Platform& platform, const QString& appTitle, const Exception& e
 // EOutOfMemory, "Out of memory"; otherwise class "Exception" with its what() text).
 Exception AsProgramError(const std::exception& error);
 
-// Runs `handler`; an error escaping it is handed to `report` (as AsProgramError when it is not
-// one of the program's) and RunGuarded returns normally.
+// Runs `handler`; whatever it throws is handed to `report` (as AsProgramError when it is not one
+// of the program's errors), and CatchEveryError returns normally.
 template <class Handler, class Report>
-void RunGuarded(Handler&& handler, Report&& report) {
+void CatchEveryError(Handler&& handler, Report&& report) {
   try {
     handler();
   } catch (const Exception& error) {

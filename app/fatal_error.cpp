@@ -1,13 +1,14 @@
 #include "app/fatal_error.h"
 
+#include "app/first_characters.h"
 #include "app/platform.h"
-#include "app/text_room.h"
-#include "numeric/float_environment.h"
+#include "numeric/arithmetic/float_environment.h"
 
 namespace zerocorda {
 
 QString ModuleName(const QString& programPath) {
-  return CutToRoom(programPath.mid(programPath.lastIndexOf(QLatin1Char('/')) + 1), kModuleNameRoom);
+  return FirstCharacters(programPath.mid(programPath.lastIndexOf(QLatin1Char('/')) + 1),
+                         kModuleNameRoom);
 }
 
 QString FatalErrorText(const Exception& error, const QString& module, uint32_t address) {
@@ -18,7 +19,7 @@ QString FatalErrorText(const Exception& error, const QString& module, uint32_t a
           .arg(QString::fromStdString(error.ClassName()), module,
                QStringLiteral("%1").arg(address, 8, 16, QLatin1Char('0')).toUpper(), message,
                needsPeriod ? QStringLiteral(".") : QString());
-  return CutToRoom(text, kFatalTextRoom);
+  return FirstCharacters(text, kFatalTextRoom);
 }
 
 void ShowFatalError(Platform& platform, const Exception& error, uint32_t address) {

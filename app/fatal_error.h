@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "numeric/errors.h"
+#include "numeric/arithmetic/errors.h"
 
 namespace zerocorda {
 

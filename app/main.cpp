@@ -3,7 +3,7 @@
 
 #include "app/qt_platform.h"
 #include "app/startup.h"
-#include "ui/tform1.h"
+#include "ui/window/tform1.h"
 
 int main(int argc, char** argv) {
   zerocorda::QtPlatform platform;

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <cstdio>
 
-#include "numeric/number_text.h"
+#include "numeric/text/number_text.h"
 
 namespace zerocorda {
 
@@ -31,7 +31,8 @@ void QtPlatform::ShowErrorBox(const QString& text, const QString& caption) {
 
 void QtPlatform::RequestQuit() {
   QMetaObject::invokeMethod(
-      QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+      QCoreApplication::instance(), []() noexcept { QCoreApplication::exit(0); },
+      Qt::QueuedConnection);
 }
 
 void QtPlatform::LoadDecimalMark() {

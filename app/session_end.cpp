@@ -24,7 +24,7 @@ SessionEndWatcher::SessionEndWatcher(std::function<void()> onEnd, QObject* paren
     : QObject(parent), onEnd_(std::move(onEnd)) {
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
   notifier_ = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
-  connect(notifier_, &QSocketNotifier::activated, this, [this] {
+  connect(notifier_, &QSocketNotifier::activated, this, [this]() noexcept {
     char byte;
     if (read(signalPipe[1], &byte, 1) == 1) onEnd_();
   });

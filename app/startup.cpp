@@ -7,7 +7,7 @@
 #include "app/error_reporting.h"
 #include "app/fatal_error.h"
 #include "app/platform.h"
-#include "numeric/float_environment.h"
+#include "numeric/arithmetic/float_environment.h"
 
 namespace zerocorda {
 
@@ -58,10 +58,10 @@ int RunProgram(int& argc, char** argv, Platform& platform,
   Startup startup{argc, argv, platform, createMainWindow, nullptr};
   for (Step step : {&LoadDecimalMarkStep, &CreateApplicationStep, &CreateMainWindowStep}) {
     int exitCode = 0;
-    RunGuarded([&] { step(startup); },
-               [&](const Exception& error) {
-                 exitCode = FatalErrorHandler(platform, error, ImageOffset(step));
-               });
+    CatchEveryError([&] { step(startup); },
+                    [&](const Exception& error) {
+                      exitCode = FatalErrorHandler(platform, error, ImageOffset(step));
+                    });
     if (exitCode != 0) return exitCode;
   }
   startup.application->RunEventLoop();

@@ -48,26 +48,16 @@ void TApplication::ShutdownWindows() {
   mainWindow_.reset();
 }
 
-void TApplication::ReportError(const Exception& error) {
-  ::zerocorda::ReportError(platform_, appTitle_, error);
-}
-
 void TApplication::RunGuarded(const std::function<void()>& handler) {
-  ::zerocorda::RunGuarded(handler, [this](const Exception& error) { ReportError(error); });
+  CatchEveryError(handler,
+                  [this](const Exception& error) { ReportError(platform_, appTitle_, error); });
 }
 
 void TApplication::RequestQuit() {
   platform_.RequestQuit();
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
-  bool handled = false;
-  ::zerocorda::RunGuarded([&] { handled = QApplication::notify(receiver, event); },
-                          [this](const Exception& error) { ReportError(error); });
-  return handled;
-}
-
-bool TApplication::event(QEvent* event) {
+bool TApplication::event(QEvent* event) noexcept {
   if (event->type() == QEvent::LocaleChange) RunGuarded([this] { platform_.LoadDecimalMark(); });
   return QApplication::event(event);
 }

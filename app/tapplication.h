@@ -1,12 +1,21 @@
 #pragma once
 // The application object: the title, the main window, the event loop, the quit request, and the
 // catch around the handling of every event.
+//
+// No exception may unwind through the toolkit's frames (Debian's Qt is built without exception
+// support, and Qt's own frames between an event's delivery and our handler would be left in an
+// undefined state). One rule guarantees it: every function of ours that the toolkit calls -- a
+// slot, an overridden event handler, an event filter, a queued call -- either runs its work
+// through RunGuarded, which catches everything and reports it, or is declared noexcept, so a throw
+// there ends the program at that function's boundary instead of unwinding into the toolkit. A
+// catch around the toolkit's event delivery (QApplication::notify) would come too late: the
+// exception would already have crossed the toolkit's frames.
 #include <QApplication>
 #include <functional>
 #include <memory>
 
-#include "numeric/errors.h"
-#include "ui/form_host.h"
+#include "numeric/arithmetic/errors.h"
+#include "ui/window/form_host.h"
 
 namespace zerocorda {
 
@@ -41,20 +50,15 @@ class TApplication : public QApplication, public FormHost {
   // The first exit step: hides the other visible windows, then destroys the main window.
   void ShutdownWindows();
 
-  // ReportError with this application's platform and title.
-  void ReportError(const Exception& error);
-
+  // Runs one event handler; an error escaping it is reported (ReportError, with this
+  // application's platform and title) and RunGuarded returns normally.
   void RunGuarded(const std::function<void()>& handler) override;
   void RequestQuit() override;
-
-  // The last catch: an error escaping the delivery of any event is reported like one escaping a
-  // handler (the handlers catch their own, so nothing should arrive here).
-  bool notify(QObject* receiver, QEvent* event) override;
 
  protected:
   // The system's settings changed (Qt's locale-change notice): the decimal mark is read again
   // before the notice goes on to the windows.
-  bool event(QEvent* event) override;
+  bool event(QEvent* event) noexcept override;
 
  private:
   Platform& platform_;

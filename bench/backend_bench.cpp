@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "numeric/ext_real.h"
-#include "numeric/soft/soft_ext_real.h"
+#include "numeric/arithmetic/ext_real.h"
+#include "numeric/arithmetic/soft/soft_ext_real.h"
 
 namespace zerocorda {
 uint64_t FindSqrt2();  // the engine on the x87

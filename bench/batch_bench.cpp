@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "cli/batch_protocol.h"
-#include "numeric/float_environment.h"
+#include "numeric/arithmetic/float_environment.h"
 
 namespace zerocorda {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "numeric/number_text.h"
+#include "numeric/text/number_text.h"
 
 namespace zerocorda {
 namespace {
@@ -39,18 +39,16 @@ const std::vector<std::string>& Texts() {
 const std::vector<ExtReal>& Values() {
   static const std::vector<ExtReal> values = [] {
     std::vector<ExtReal> v;
-    SetDecimalMark('.');
-    for (const std::string& text : Texts()) v.push_back(ParseReal(text));
+    for (const std::string& text : Texts()) v.push_back(ParseReal(text, '.'));
     return v;
   }();
   return values;
 }
 
 void BM_ParseReal(benchmark::State& state) {
-  SetDecimalMark('.');
   const auto& texts = Texts();
   for (auto _ : state)
-    for (const std::string& text : texts) benchmark::DoNotOptimize(ParseReal(text));
+    for (const std::string& text : texts) benchmark::DoNotOptimize(ParseReal(text, '.'));
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
 }
 BENCHMARK(BM_ParseReal);
@@ -65,10 +63,9 @@ void BM_Strtold(benchmark::State& state) {
 BENCHMARK(BM_Strtold);
 
 void BM_FormatReal(benchmark::State& state) {
-  SetDecimalMark('.');
   const auto& values = Values();
   for (auto _ : state)
-    for (ExtReal value : values) benchmark::DoNotOptimize(FormatReal(value));
+    for (ExtReal value : values) benchmark::DoNotOptimize(FormatReal(value, '.'));
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
 }
 BENCHMARK(BM_FormatReal);

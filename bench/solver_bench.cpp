@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "numeric/transcendental.h"
+#include "numeric/arithmetic/transcendental.h"
 #include "solver/root_finder.h"
 
 namespace zerocorda {

@@ -9,12 +9,12 @@
 
 #include "cli/hex_bits.h"
 #include "cli/json_values.h"
-#include "cli/map_text_boxes.h"
-#include "numeric/errors.h"
-#include "numeric/number_text.h"
-#include "numeric/transcendental.h"
+#include "numeric/arithmetic/errors.h"
+#include "numeric/arithmetic/transcendental.h"
+#include "numeric/text/number_text.h"
 #include "solver/root_finder.h"
-#include "ui/calculate_command.h"
+#include "ui/calculate/calculate_command.h"
+#include "ui/calculate/map_text_boxes.h"
 
 namespace zerocorda {
 
@@ -68,48 +68,43 @@ Coeff CoeffField(const json& request) {
   return c;
 }
 
-void ApplyMark(const json& request, char localeMark) {
+// The request's decimal mark, or the locale's when it names none.
+char MarkField(const json& request, char localeMark) {
   const auto it = request.find("mark");
-  if (it == request.end()) {
-    SetDecimalMark(localeMark);
-    return;
-  }
+  if (it == request.end()) return localeMark;
   if (!it->is_string() || it->get<std::string>().size() != 1)
     throw RequestError("\"mark\" must be a string of one byte");
-  SetDecimalMark(it->get<std::string>()[0]);
+  return it->get<std::string>()[0];
 }
 
-json Calc(const json& request) {
+json AnswerCalculate(const json& request, char mark) {
   MapTextBoxes boxes;
   if (const auto it = request.find("boxes"); it != request.end()) {
     if (!it->is_object()) throw RequestError("\"boxes\" must be an object");
     for (const auto& [name, text] : it->items()) {
-      Box box{};
-      bool known = false;
-      for (Box candidate : kAllBoxes)
-        if (name == ProtocolBoxName(candidate)) box = candidate, known = true;
-      if (!known) throw RequestError("unknown box \"" + name + "\"");
+      const std::optional<Box> box = BoxOfProtocolName(name);
+      if (!box) throw RequestError("unknown box \"" + name + "\"");
       if (!text.is_string()) throw RequestError("box \"" + name + "\" must be a string");
-      boxes.SetText(box, text.get<std::string>());
+      boxes.SetText(*box, text.get<std::string>());
     }
   }
   Coeff coeff{};
   json error = nullptr;
   try {
-    Button2Click(boxes, coeff);
+    Calculate(boxes, coeff, mark);
   } catch (const Exception& e) {
     error = ErrorJson(e);
   }
   return {{"boxes", BoxesJson(boxes)}, {"error", error}};
 }
 
-ExtReal Arith(const std::string& fn, const json& request) {
+ExtReal ArithmeticResult(const std::string& fn, const json& request) {
   const ExtReal x = HexField(request, "x");
   if (fn == "sin") return Sin(x);
   if (fn == "cos") return Cos(x);
   if (fn == "exp") return Exp(x);
   if (fn == "exp2m1") {
-    const ExtReal half = ExtReal::FromBits(0x3FFE, uint64_t{1} << 63);
+    const ExtReal half = ExtReal::FromBits(kExponentBias - 1, kLeadingBit);
     if (!IsFinite(x) || Abs(x) > half) throw RequestError("exp2m1 takes abs(x) <= 1/2");
     return Exp2Minus1(x);
   }
@@ -134,18 +129,15 @@ json EngineAnswer(Operation operation) {
 json Answer(const json& request, char localeMark) {
   if (!request.is_object()) throw RequestError("a request must be a JSON object");
   const std::string op = TextField(request, "op");
-  if (op == "calc") {
-    ApplyMark(request, localeMark);
-    return Calc(request);
-  }
+  if (op == "calc") return AnswerCalculate(request, MarkField(request, localeMark));
   if (op == "parse_real") {
-    ApplyMark(request, localeMark);
+    const char mark = MarkField(request, localeMark);
     const std::string text = TextField(request, "text");
-    return EngineAnswer([&] { return json{{"value", ToHexBits(ParseReal(text))}}; });
+    return EngineAnswer([&] { return json{{"value", ToHexBits(ParseReal(text, mark))}}; });
   }
   if (op == "format_real") {
-    ApplyMark(request, localeMark);
-    return {{"text", FormatReal(HexField(request, "value"))}};
+    const char mark = MarkField(request, localeMark);
+    return {{"text", FormatReal(HexField(request, "value"), mark)}};
   }
   if (op == "parse_int") {
     const std::string text = TextField(request, "text");
@@ -167,7 +159,7 @@ json Answer(const json& request, char localeMark) {
     const ExtReal a = HexField(request, "a"), b = HexField(request, "b");
     const Coeff c = CoeffField(request);
     return EngineAnswer([&] {
-      const ZeroResult r = FindZero(a, b, choice, c);
+      const ZeroResult r = FindZero(a, b, choice, c, nullptr, localeMark);
       if (!r.Applicable) return json{{"applicable", false}};
       return json{{"applicable", true}, {"x", ToHexBits(r.X)}, {"cycles", r.Cycles}};
     });
@@ -179,7 +171,7 @@ json Answer(const json& request, char localeMark) {
   if (op == "arith") {
     const std::string fn = TextField(request, "fn");
     // A malformed operand is a RequestError, which passes through EngineAnswer.
-    return EngineAnswer([&] { return json{{"value", ToHexBits(Arith(fn, request))}}; });
+    return EngineAnswer([&] { return json{{"value", ToHexBits(ArithmeticResult(fn, request))}}; });
   }
   throw RequestError("unknown op \"" + op + "\"");
 }
@@ -196,7 +188,6 @@ std::optional<std::string> AnswerBatchLine(std::string_view line, char localeMar
   } catch (const RequestError& e) {
     answer = {{"request_error", e.what()}};
   }
-  SetDecimalMark(localeMark);
   return DumpJson(answer);
 }
 

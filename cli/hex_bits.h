@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/ext_real.h"
+#include "numeric/arithmetic/ext_real.h"
 
 namespace zerocorda {
 

@@ -13,37 +13,9 @@ nlohmann::json ErrorJson(const Exception& error) {
   return {{"class", error.ClassName()}, {"message", error.Message()}};
 }
 
-const char* ProtocolBoxName(Box box) {
-  switch (box) {
-    case Box::Edit12:
-      return "choice";
-    case Box::Edit1:
-      return "a";
-    case Box::Edit5:
-      return "b";
-    case Box::Edit4:
-      return "c5";
-    case Box::Edit7:
-      return "c4";
-    case Box::Edit8:
-      return "c3";
-    case Box::Edit9:
-      return "c2";
-    case Box::Edit10:
-      return "c1";
-    case Box::Edit11:
-      return "c0";
-    case Box::Edit2:
-      return "x";
-    case Box::Edit3:
-      return "cycles";
-  }
-  return "";
-}
-
 nlohmann::json BoxesJson(const TextBoxes& boxes) {
   nlohmann::json json = nlohmann::json::object();
-  for (Box box : kAllBoxes) json[ProtocolBoxName(box)] = boxes.Text(box);
+  for (const BoxInfo& info : kBoxTable) json[std::string(info.protocolName)] = boxes.Text(info.box);
   return json;
 }
 

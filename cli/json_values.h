@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "numeric/errors.h"
-#include "numeric/ext_real.h"
-#include "ui/text_boxes.h"
+#include "numeric/arithmetic/errors.h"
+#include "numeric/arithmetic/ext_real.h"
+#include "ui/calculate/text_boxes.h"
 
 namespace zerocorda {
 
@@ -15,9 +15,8 @@ nlohmann::json ValueJson(ExtReal value);
 // {"class": ..., "message": ... (without a trailing period)}
 nlohmann::json ErrorJson(const Exception& error);
 
-// The eleven boxes under the protocol's names: choice, a, b, c5..c0, x, cycles.
+// The eleven boxes under their protocol names (box_table.h): choice, a, b, c5..c0, x, cycles.
 nlohmann::json BoxesJson(const TextBoxes& boxes);
-const char* ProtocolBoxName(Box box);
 
 // One line of JSON; bytes that are not UTF-8 are replaced rather than rejected.
 std::string DumpJson(const nlohmann::json& json);

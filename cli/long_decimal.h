@@ -3,7 +3,7 @@
 // two neighbouring 80-bit values apart (used for traces; the window's format is FormatReal).
 #include <string>
 
-#include "numeric/ext_real.h"
+#include "numeric/arithmetic/ext_real.h"
 
 namespace zerocorda {
 

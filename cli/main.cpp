@@ -4,8 +4,9 @@
 
 #include "cli/batch_protocol.h"
 #include "cli/solve_command.h"
-#include "numeric/float_environment.h"
-#include "numeric/number_text.h"
+#include "numeric/arithmetic/float_environment.h"
+#include "numeric/text/number_text.h"
+#include "ui/calculate/box_table.h"
 
 namespace {
 
@@ -43,28 +44,15 @@ int main(int argc, char** argv) {
   std::string mark;
   CLI::App* solve = app.add_subcommand("solve", "Run one calculation and print X and the cycles");
   solve->footer(kSolveFooter);
-  struct BoxOption {
-    const char* name;
-    Box box;
-    const char* help;
-  };
-  static const BoxOption kBoxOptions[] = {
-      {"--choice", Box::Edit12, "formula: 1 or 2 (box \"Scegli [1]-[2]\")"},
-      {"--a", Box::Edit1, "interval end a"},
-      {"--b", Box::Edit5, "interval end b"},
-      {"--c5", Box::Edit4, "c(5): x^5, or sin x"},
-      {"--c4", Box::Edit7, "c(4): x^4, or cos x"},
-      {"--c3", Box::Edit8, "c(3): x^3, or the exponential"},
-      {"--c2", Box::Edit9, "c(2): x^2, or the factor of x in the exponent"},
-      {"--c1", Box::Edit10, "c(1): x"},
-      {"--c0", Box::Edit11, "c(0): constant term"}};
-  for (const BoxOption& option : kBoxOptions)
+  for (const BoxInfo& info : kBoxTable) {
+    if (info.cliOption.empty()) continue;  // an output box
     solve
         ->add_option_function<std::string>(
-            option.name,
-            [&request, box = option.box](const std::string& text) { request.inputs[box] = text; },
-            option.help)
+            std::string(info.cliOption),
+            [&request, box = info.box](const std::string& text) { request.inputs[box] = text; },
+            std::string(info.role))
         ->option_text("TEXT");
+  }
   solve
       ->add_option("--decimal-mark", mark,
                    "decimal separator to read and show numbers with (default: the locale's)")
@@ -90,6 +78,6 @@ int main(int argc, char** argv) {
     RunBatch(std::cin, std::cout, DecimalMark());
     return 0;
   }
-  if (!mark.empty()) request.decimalMark = mark[0];
+  request.decimalMark = mark.empty() ? DecimalMark() : mark[0];
   return RunSolve(request, std::cout, std::cerr);
 }

@@ -6,11 +6,11 @@
 
 #include "cli/json_values.h"
 #include "cli/long_decimal.h"
-#include "cli/map_text_boxes.h"
 #include "cli/trace_recorder.h"
-#include "numeric/errors.h"
-#include "numeric/number_text.h"
-#include "ui/calculate_command.h"
+#include "numeric/arithmetic/errors.h"
+#include "numeric/text/number_text.h"
+#include "ui/calculate/calculate_command.h"
+#include "ui/calculate/map_text_boxes.h"
 
 namespace zerocorda {
 
@@ -64,19 +64,19 @@ nlohmann::json TraceJson(const TraceRecorder& trace) {
 }  // namespace
 
 int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err) {
-  if (request.decimalMark) SetDecimalMark(*request.decimalMark);
   MapTextBoxes boxes;
   for (const auto& [box, text] : request.inputs) boxes.SetText(box, text);
   Coeff coeff{};
   TraceRecorder trace;
 
   std::optional<Exception> error;
+  ZeroResult outcome;
   try {
-    Button2Click(boxes, coeff, request.trace ? &trace : nullptr);
+    outcome = Calculate(boxes, coeff, request.decimalMark, request.trace ? &trace : nullptr);
   } catch (const Exception& e) {
     error = e;
   }
-  const bool notApplicable = !error && boxes.Text(Box::Edit2) == kNotApplicableText;
+  const bool notApplicable = !error && !outcome.Applicable;
   const int exitCode = error ? kExitError : notApplicable ? kExitNotApplicable : kExitFound;
 
   if (request.json) {

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "ui/text_boxes.h"
+#include "ui/calculate/text_boxes.h"
 
 namespace zerocorda {
 
 struct SolveRequest {
   std::map<Box, std::string> inputs;  // boxes left out are empty
-  std::optional<char> decimalMark;    // overrides the locale's mark
+  char decimalMark = '.';             // reads and shows the numbers
   bool trace = false;
   bool json = false;
 };

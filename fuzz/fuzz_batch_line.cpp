@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "cli/batch_protocol.h"
-#include "numeric/float_environment.h"
-#include "numeric/number_text.h"
+#include "numeric/arithmetic/float_environment.h"
 
 using namespace zerocorda;
 
@@ -21,8 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto json = nlohmann::json::parse(*answer, nullptr, false);
     if (json.is_discarded() || !json.is_object()) __builtin_trap();
   }
-  if (StickyFaultFlags() != 0 || CurrentFaultMode() != FaultMode::kEachOperation ||
-      DecimalMark() != '.')
-    __builtin_trap();
+  if (StickyFaultFlags() != 0 || CurrentFaultMode() != FaultMode::kEachOperation) __builtin_trap();
   return 0;
 }

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "numeric/number_text.h"
+#include "numeric/text/number_text.h"
 
 using namespace zerocorda;
 
@@ -19,16 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memcpy(&significand, data, 8);
   std::memcpy(&signAndExponent, data + 8, 2);
   const ExtReal value = ExtReal::FromBits(signAndExponent, significand);
-  SetDecimalMark((size > 10 && (data[10] & 1)) ? ',' : '.');
+  const char mark = (size > 10 && (data[10] & 1)) ? ',' : '.';
 
-  const std::string text = FormatReal(value);
+  const std::string text = FormatReal(value, mark);
   if (text.empty() || text.size() > 23) __builtin_trap();
   if (StickyFaultFlags() != 0) __builtin_trap();
-  if (BiasedExponent(value) == 0x7FFF) {
+  if (BiasedExponent(value) == kSpecialExponent) {
     const bool infinity = (significand >> 48) == 0x8000;
     if (text != (infinity ? "INF" : "NAN")) __builtin_trap();
   } else {
-    ParseReal(text);  // throws, and so fails, if the text is not a number
+    ParseReal(text, mark);  // throws, and so fails, if the text is not a number
   }
   return 0;
 }

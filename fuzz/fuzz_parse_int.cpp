@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "numeric/errors.h"
-#include "numeric/number_text.h"
+#include "numeric/arithmetic/errors.h"
+#include "numeric/text/number_text.h"
 
 using namespace zerocorda;
 

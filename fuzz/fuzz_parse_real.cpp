@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/errors.h"
-#include "numeric/number_text.h"
+#include "numeric/arithmetic/errors.h"
+#include "numeric/text/number_text.h"
 
 using namespace zerocorda;
 
@@ -16,15 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool environmentReady = (ResetFloatEnvironment(), true);
   (void)environmentReady;
   if (size == 0) return 0;
-  SetDecimalMark((data[0] & 1) ? ',' : '.');
+  const char mark = (data[0] & 1) ? ',' : '.';
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   const FaultMode before = CurrentFaultMode();
   try {
-    const ExtReal value = ParseReal(text);
+    const ExtReal value = ParseReal(text, mark);
     if (!IsFinite(value)) __builtin_trap();
-    const std::string shown = FormatReal(value);
+    const std::string shown = FormatReal(value, mark);
     if (shown.size() > 23) __builtin_trap();
-    if (FormatReal(ParseReal(shown)) != shown) __builtin_trap();
+    if (FormatReal(ParseReal(shown, mark), mark) != shown) __builtin_trap();
   } catch (const EConvertError& e) {
     if (e.Message().size() > 4096) __builtin_trap();
   }

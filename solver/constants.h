@@ -1,6 +1,6 @@
 #pragma once
 // The root finder's constants, each the ExtReal nearest to its decimal value.
-#include "numeric/ext_real.h"
+#include "numeric/arithmetic/ext_real.h"
 
 namespace zerocorda {
 

@@ -10,7 +10,7 @@ namespace {
 constexpr int32_t kCyclesPerCheckpoint = 16;
 
 ZeroResult RunChordIteration(ExtReal a, ExtReal b, Choice choice, const Coeff& c,
-                             ZeroObserver* observer) {
+                             ZeroObserver* observer, char mark) {
   const ExtReal zero;
   const ExtReal fa = FValue(choice, c, a);
   const ExtReal fb = FValue(choice, c, b);
@@ -57,18 +57,20 @@ ZeroResult RunChordIteration(ExtReal a, ExtReal b, Choice choice, const Coeff& c
     }
     if (counter == kMaxCycles) {
       FaultCheckpoint(x);
-      throw ENoConvergence(x);
+      throw ENoConvergence(x, mark);
     }
   }
 }
 
 }  // namespace
 
-ZeroResult FindZero(ExtReal a, ExtReal b, Choice choice, const Coeff& c, ZeroObserver* observer) {
+ZeroResult FindZero(ExtReal a, ExtReal b, Choice choice, const Coeff& c, ZeroObserver* observer,
+                    char mark) {
   // A run that faults is repeated testing every operation to name its first fault; the observer
   // already saw every cycle before the fault in the first run, so the repeat runs without it.
-  return ComputeWithDeferredFaults(
-      [&](bool repeat) { return RunChordIteration(a, b, choice, c, repeat ? nullptr : observer); });
+  return ComputeWithDeferredFaults([&](bool repeat) {
+    return RunChordIteration(a, b, choice, c, repeat ? nullptr : observer, mark);
+  });
 }
 
 }  // namespace zerocorda

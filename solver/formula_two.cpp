@@ -1,4 +1,4 @@
-#include "numeric/transcendental.h"
+#include "numeric/arithmetic/transcendental.h"
 #include "solver/root_finder.h"
 
 namespace zerocorda {

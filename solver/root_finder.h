@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "numeric/errors.h"
-#include "numeric/ext_real.h"
+#include "numeric/arithmetic/errors.h"
+#include "numeric/arithmetic/ext_real.h"
 
 namespace zerocorda {
 
@@ -51,10 +51,10 @@ class ZeroObserver {
 inline constexpr int32_t kMaxCycles = 100000;
 
 // FindZero reached kMaxCycles without meeting the stopping rule. The message names the bound
-// and shows the last iterate as the window would.
+// and shows the last iterate as the window would, with `mark` as the decimal separator.
 class ENoConvergence : public Exception {
  public:
-  explicit ENoConvergence(ExtReal lastX);
+  explicit ENoConvergence(ExtReal lastX, char mark = '.');
   ExtReal LastX() const { return lastX_; }
 
  private:
@@ -83,9 +83,10 @@ inline ExtReal FValue(Choice choice, const Coeff& c, ExtReal x) {
 
 // One zero of F on [a, b] (a and b finite, in either order, possibly equal). Ends with
 // EInvalidOp, EZeroDivide or EOverflow at the first faulting operation, or ENoConvergence at
-// kMaxCycles. The observer, if any, sees the initial chord and every completed cycle once.
+// kMaxCycles, whose message shows the last iterate with `mark`. The observer, if any, sees the
+// initial chord and every completed cycle once.
 ZeroResult FindZero(ExtReal a, ExtReal b, Choice choice, const Coeff& c,
-                    ZeroObserver* observer = nullptr);
+                    ZeroObserver* observer = nullptr, char mark = '.');
 
 // x rounded to 14 decimal places for display (times the ExtReal nearest to 1e-14); EOverflow
 // only for |x| beyond about 1.19e4918.

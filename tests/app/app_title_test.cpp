@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "app/app_title.h"
-#include "app/text_room.h"
+#include "app/first_characters.h"
 
 namespace zerocorda {
 
@@ -43,7 +43,7 @@ class AppTitleTest : public QObject {
     QCOMPARE(DeriveAppTitle(path), title);
   }
 
-  void cutToRoom_data() {
+  void firstCharacters_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("room");
     QTest::addColumn<QString>("expected");
@@ -53,11 +53,11 @@ class AppTitleTest : public QObject {
     QTest::newRow("a character beyond 16 bits counts once")
         << QString::fromUtf8("a\U0001D453bc") << 2 << QString::fromUtf8("a\U0001D453");
   }
-  void cutToRoom() {
+  void firstCharacters() {
     QFETCH(QString, text);
     QFETCH(int, room);
     QFETCH(QString, expected);
-    QCOMPARE(CutToRoom(text, room), expected);
+    QCOMPARE(FirstCharacters(text, room), expected);
   }
 };
 

@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "app/tapplication.h"
-#include "fake_platform.h"
-#include "ui/tform1.h"
+#include "tests/support/fake_platform.h"
+#include "ui/window/tform1.h"
 
 namespace zerocorda {
 

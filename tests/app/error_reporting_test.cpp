@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/error_reporting.h"
-#include "fake_platform.h"
+#include "tests/support/fake_platform.h"
 
 namespace zerocorda {
 
@@ -95,7 +95,7 @@ class ErrorReportingTest : public QObject {
     QFETCH(QString, message);
     QStringList reported;
     bool finished = false;
-    RunGuarded(
+    CatchEveryError(
         [&] {
           if (thrown == 1) throw EOverflow();
           if (thrown == 2) throw std::runtime_error("boom");

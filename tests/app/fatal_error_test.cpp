@@ -4,9 +4,10 @@
 #include <QtTest>
 
 #include "app/fatal_error.h"
+#include "app/shell_errors.h"
 #include "app/startup.h"
-#include "fake_platform.h"
-#include "ui/tform1.h"
+#include "tests/support/fake_platform.h"
+#include "ui/window/tform1.h"
 
 namespace zerocorda {
 

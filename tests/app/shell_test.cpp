@@ -1,17 +1,18 @@
 // The program from start to end through its entry routine: the title, the exit code after
 // "ESCI" and after closing the window, the quit request, the decimal mark read at start-up and
-// again when the system's settings change, and the last-resort catch of the event loop.
+// again when the system's settings change, and that no error can unwind through the toolkit.
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 #include <csignal>
 #include <functional>
+#include <utility>
 
 #include "app/startup.h"
-#include "fake_platform.h"
-#include "numeric/number_text.h"
-#include "ui/tform1.h"
+#include "numeric/text/number_text.h"
+#include "tests/support/fake_platform.h"
+#include "ui/window/tform1.h"
 
 namespace zerocorda {
 
@@ -41,13 +42,14 @@ void EnterSquareMinusTwo(const TForm1& form) {
     Edit(form, box)->setText(QString::fromLatin1(text));
 }
 
-// Throws from inside the toolkit's delivery of an event, where no handler of the window catches.
-class ThrowingObject : public QObject {
- public:
-  bool event(QEvent* event) override {
-    if (event->type() == QEvent::User) throw EZeroDivide();
-    return QObject::event(event);
-  }
+// What the toolkit calls in the window either reports its errors through the host (RunGuarded) or
+// is noexcept, so that no error unwinds through the toolkit's frames; a throw that slipped past
+// would end the program at the noexcept boundary. These fail to compile when that is lost.
+struct TForm1EntryPoints : TForm1 {
+  static_assert(noexcept(std::declval<TForm1EntryPoints&>().Button1Click()));
+  static_assert(noexcept(std::declval<TForm1EntryPoints&>().Button2Click()));
+  static_assert(noexcept(std::declval<TForm1EntryPoints&>().closeEvent(nullptr)));
+  static_assert(noexcept(std::declval<TForm1EntryPoints&>().event(nullptr)));
 };
 
 }  // namespace
@@ -148,27 +150,6 @@ class ShellTest : public QObject {
     });
     QCOMPARE(exitCode, 0);
     QCOMPARE(results, (QStringList{"1,4142135623731", "1.4142135623731"}));
-  }
-
-  // An error escaping the delivery of an event outside the window's handlers is reported like
-  // any other, and the program goes on.
-  void errorEscapingEventDeliveryIsReported() {
-    FakePlatform platform;
-    bool goesOn = false;
-    const int exitCode = RunWithScript(platform, [&](TForm1& form) {
-      ThrowingObject object;
-      QEvent user(QEvent::User);
-      QCoreApplication::sendEvent(&object, &user);
-      EnterSquareMinusTwo(form);
-      Button(form, "Button2")->click();
-      goesOn = Edit(form, "Edit2")->text() == QStringLiteral("1.4142135623731");
-      Button(form, "Button1")->click();
-    });
-    QCOMPARE(exitCode, 0);
-    QCOMPARE(platform.boxes.size(), size_t{1});
-    QCOMPARE(platform.boxes[0].text, QStringLiteral("Floating point division by zero."));
-    QCOMPARE(platform.boxes[0].caption, QStringLiteral("zerocorda"));
-    QVERIFY(goesOn);
   }
 };
 

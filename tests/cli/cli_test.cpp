@@ -1,6 +1,8 @@
 // zerocorda-cli as a newcomer uses it: the texts, the exit codes, and the batch protocol.
 #include <gtest/gtest.h>
 
+#include "tests/support/named_rows.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
@@ -10,6 +12,8 @@
 #include <string>
 
 namespace {
+
+using zerocorda::testing_support::PrintTo;
 
 struct CliRun {
   int exitCode;
@@ -46,10 +50,6 @@ struct SolveRow {
   const char* err;
 };
 
-void PrintTo(const SolveRow& row, std::ostream* os) {
-  *os << row.name;
-}
-
 class Solve : public testing::TestWithParam<SolveRow> {};
 
 TEST_P(Solve, PrintsWhatTheWindowShowsWithItsExitCode) {
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "X=0,5\nN° cicli=1\n", ""},
                     SolveRow{"UnknownOption", "solve --d 1", 2, "", nullptr},
                     SolveRow{"NoSubcommand", "", 2, "", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zerocorda::testing_support::RowName());
 
 TEST(Cli, HelpNamesBothCommands) {
   const CliRun help = RunCli("--help");

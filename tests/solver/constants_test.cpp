@@ -6,22 +6,23 @@
 #include <ostream>
 #include <string>
 
-#include "numeric/mpfr_bridge.h"
-#include "numeric/transcendental.h"
+#include "numeric/arithmetic/ext_real.h"
+#include "numeric/arithmetic/mpfr_bridge.h"
+#include "numeric/arithmetic/transcendental.h"
 #include "solver/constants.h"
+#include "tests/support/named_rows.h"
+#include "tests/support/same_bits.h"
 
 namespace zerocorda {
 namespace {
+
+using testing_support::PrintTo;
 
 struct ConstantRow {
   const char* name;
   std::function<ExtReal()> constant;
   std::function<void(mpfr_ptr)> exact;  // sets its argument (precision 256) to the exact value
 };
-
-void PrintTo(const ConstantRow& row, std::ostream* os) {
-  *os << row.name;
-}
 
 class Constant : public testing::TestWithParam<ConstantRow> {};
 
@@ -33,7 +34,7 @@ TEST_P(Constant, IsTheNearestExtReal) {
   ExtReal expected;
   {
     ExtRealMpfrRange range;
-    expected = FinishExtRealResult(rounded, ternary);
+    expected = ExtReal::FromBits(RoundIntoFormat(rounded, ternary));
   }
   const ExtReal got = GetParam().constant();
   EXPECT_TRUE(SameBits(got, expected))
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(RootFinder, Constant,
                                                        mpfr_exp(out, out, MPFR_RNDN);
                                                        mpfr_log2(out, out, MPFR_RNDN);
                                                      }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::RowName());
 
 // The constants lie where the display rounding needs them: the tolerance and the step a hair
 // below their decimal values.
@@ -70,7 +71,7 @@ TEST(Constant, ToleranceAndStepLieJustBelowTheirDecimalValues) {
     MPFR_DECL_INIT(exact, 256);
     PowerOfTen(power)(exact);
     MPFR_DECL_INIT(constant, 256);
-    ToMpfr(constant, value);
+    ToMpfr(constant, value.Bits());
     EXPECT_LT(mpfr_cmp(constant, exact), 0) << power;
   }
 }

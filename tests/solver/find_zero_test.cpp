@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "numeric/errors.h"
+#include "numeric/arithmetic/errors.h"
 #include "solver/constants.h"
 #include "solver/root_finder.h"
+#include "tests/support/named_rows.h"
+#include "tests/support/same_bits.h"
 
 namespace zerocorda {
 namespace {
+
+using testing_support::PrintTo;
 
 ExtReal Int(int64_t n) {
   return ExtReal::FromInt(n);
@@ -41,10 +45,6 @@ struct ExampleRow {
   int32_t cycles;
   int64_t shownTimes1e14;  // the shown X, as an integer count of 1e-14
 };
-
-void PrintTo(const ExampleRow& row, std::ostream* os) {
-  *os << row.name;
-}
 
 class WorkedExample : public testing::TestWithParam<ExampleRow> {};
 
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                                FixedEnd::kB, 19, 69314718055995},
                     ExampleRow{"ZeroAtB", 1, MakeCoeff({{2, Int(1)}, {1, Int(-2)}}), 1, 2,
                                FixedEnd::kA, 1, 200000000000000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::RowName());
 
 TEST(FindZero, FirstExampleEndsBelowSqrt2WithTheGivenCorrections) {
   ResetFloatEnvironment();
@@ -119,10 +119,6 @@ struct OutcomeRow {
   ExtReal a, b;
   const char* errorClass;  // nullptr: the method does not apply
 };
-
-void PrintTo(const OutcomeRow& row, std::ostream* os) {
-  *os << row.name;
-}
 
 class SpecialOutcome : public testing::TestWithParam<OutcomeRow> {};
 
@@ -172,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Int(0), ExtReal::FromBits(0x3FFF + 3300, 0x8000000000000000), "EOverflow"},
         OutcomeRow{"StallAt14142", 1, MakeCoeff({{2, Int(1)}, {0, Int(-200000000)}}), Int(0),
                    Int(20000), "ENoConvergence"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::RowName());
 
 TEST(FindZero, StallReportsTheBoundAndTheLastIterate) {
   ResetFloatEnvironment();
@@ -231,10 +227,6 @@ struct DisplayRow {
   ExtReal expected;
 };
 
-void PrintTo(const DisplayRow& row, std::ostream* os) {
-  *os << row.name;
-}
-
 class DisplayRounding : public testing::TestWithParam<DisplayRow> {};
 
 TEST_P(DisplayRounding, GivesTheGridValue) {
@@ -251,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayRow{"LargeValueOnTheCoarserGrid", Int(100000123456789) / Int(1000000000),
                                ExtReal::FromUnsigned(10000012345678900000u) * DisplayStep()},
                     DisplayRow{"OneStaysOne", Int(1), Int(100000000000000) * DisplayStep()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::RowName());
 
 TEST(DisplayRounding, OverflowsOnlyBeyondTheRange) {
   ResetFloatEnvironment();

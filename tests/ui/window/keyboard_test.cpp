@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "fake_form_host.h"
-#include "ui/tform1.h"
+#include "tests/support/fake_form_host.h"
+#include "ui/window/tform1.h"
 
 namespace zerocorda {
 

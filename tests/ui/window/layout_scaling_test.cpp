@@ -6,10 +6,10 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "fake_form_host.h"
-#include "ui/design_appearance.h"
-#include "ui/layout_scaling.h"
-#include "ui/tform1.h"
+#include "tests/support/fake_form_host.h"
+#include "ui/window/design_appearance.h"
+#include "ui/window/layout_scaling.h"
+#include "ui/window/tform1.h"
 
 namespace zerocorda {
 

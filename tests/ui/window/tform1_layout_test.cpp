@@ -10,10 +10,10 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "fake_form_host.h"
-#include "ui/design_appearance.h"
-#include "ui/layout_scaling.h"
-#include "ui/tform1.h"
+#include "tests/support/fake_form_host.h"
+#include "ui/window/design_appearance.h"
+#include "ui/window/layout_scaling.h"
+#include "ui/window/tform1.h"
 
 namespace zerocorda {
 
@@ -135,7 +135,7 @@ class TForm1LayoutTest : public QObject {
     QVERIFY(edit->text().isEmpty());
     QVERIFY(!edit->isReadOnly());
     QVERIFY(edit->hasFrame());
-    QCOMPARE(edit->maxLength(), 32767);  // Qt's own limit; the window sets none
+    QCOMPARE(edit->maxLength(), QLineEdit().maxLength());  // the window sets no limit of its own
     QCOMPARE(edit->echoMode(), QLineEdit::Normal);
     QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
   }

@@ -1,0 +1,33 @@
+// The floating-point environment on the x87: control word and status flags.
+#include "numeric/arithmetic/ext_real.h"
+
+namespace zerocorda {
+
+namespace {
+// All six exceptions masked, 64-bit precision, round to nearest. Faults are found by testing the
+// flags, never by trapping.
+constexpr uint16_t kMaskedControlWord = 0x037F;
+}  // namespace
+
+void ResetFloatEnvironment() {
+  const uint16_t cw = kMaskedControlWord;
+  __asm__ volatile("fninit\n\tfldcw %0" : : "m"(cw) : "memory");
+  detail::softwareFaultFlags = 0;
+}
+
+unsigned StickyFaultFlags() {
+  return (detail::ReadX87Status() | detail::softwareFaultFlags) & kFaultFlags;
+}
+
+void ClearStickyFaultFlags() {
+  __asm__ volatile("fnclex" : : : "memory");
+  detail::softwareFaultFlags = 0;
+}
+
+namespace detail {
+[[noreturn]] void ThrowFaultFromStatus(unsigned status) {
+  ThrowFault(status & kFaultFlags);
+}
+}  // namespace detail
+
+}  // namespace zerocorda

@@ -1,0 +1,27 @@
+// The decimal separator of the numeric locale that the process gets from its environment (LC_ALL,
+// then LC_NUMERIC, then LANG), read through a locale object of its own so that the process's
+// global locale stays as it is.
+#include <langinfo.h>
+#include <locale.h>
+
+#include "numeric/text/decimal_mark.h"
+#include "numeric/text/number_text.h"
+
+namespace zerocorda {
+
+char MarkFromSeparator(const char* separator) {
+  if (separator != nullptr && separator[0] != '\0' && separator[1] == '\0') return separator[0];
+  return '.';
+}
+
+void LoadDecimalMark() {
+  const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+  if (numeric == static_cast<locale_t>(0)) {  // the environment names no installed locale
+    SetDecimalMark(MarkFromSeparator(nullptr));
+    return;
+  }
+  SetDecimalMark(MarkFromSeparator(nl_langinfo_l(RADIXCHAR, numeric)));
+  freelocale(numeric);
+}
+
+}  // namespace zerocorda

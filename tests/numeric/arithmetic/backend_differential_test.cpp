@@ -1,0 +1,431 @@
+// The software backend against the x87, side by side: for the same operands every operation must
+// give the same result bits and raise the same fault, in both ways of testing faults. Built only
+// where the x87 backend is ExtReal. ZEROCORDA_DIFF_COUNT sets the number of operand pairs per
+// family (20000 by default).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "numeric/arithmetic/errors.h"
+#include "numeric/arithmetic/ext_real.h"
+#include "numeric/arithmetic/soft/soft_ext_real.h"
+#include "tests/support/named_rows.h"
+#include "tests/support/pin.h"
+
+namespace zerocorda {
+namespace {
+
+using testing_support::PrintTo;
+
+using testing_support::Pin;
+
+static_assert(!ZEROCORDA_SOFT_EXTREAL, "the differential test compares with the x87 backend");
+
+ExtReal Hard(ExtRealBits b) {
+  return ExtReal::FromBits(b.signAndExponent, b.significand);
+}
+SoftExtReal Soft(ExtRealBits b) {
+  return SoftExtReal::FromBits(b.signAndExponent, b.significand);
+}
+template <class T>
+ExtRealBits BitsOf(T x) {
+  return {x.SignAndExponent(), x.Significand()};
+}
+
+// What one operation did: result bits (or ordering) and the fault, in each way of testing.
+struct Outcome {
+  ExtRealBits deferredResult{};
+  unsigned deferredFlags = 0;
+  ExtRealBits checkedResult{};
+  std::string checkedError;  // the error class thrown when testing each operation, or empty
+  bool operator==(const Outcome& o) const {
+    return deferredResult.signAndExponent == o.deferredResult.signAndExponent &&
+           deferredResult.significand == o.deferredResult.significand &&
+           deferredFlags == o.deferredFlags && checkedError == o.checkedError &&
+           (!checkedError.empty() ||
+            (checkedResult.signAndExponent == o.checkedResult.signAndExponent &&
+             checkedResult.significand == o.checkedResult.significand));
+  }
+};
+
+std::string Show(ExtRealBits b) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04X:%016llX", b.signAndExponent,
+                static_cast<unsigned long long>(b.significand));
+  return text;
+}
+
+std::string Show(const Outcome& o) {
+  return "deferred " + Show(o.deferredResult) + " flags " + std::to_string(o.deferredFlags) +
+         ", each operation " + (o.checkedError.empty() ? Show(o.checkedResult) : o.checkedError);
+}
+
+// Runs `calculation` with faults deferred and the flags it raised reported in `flags`. On the
+// x87 the flags are cleared first and the result pinned before they are read.
+template <class Calculation>
+auto DeferredOnX87(Calculation calculation, unsigned& flags) {
+  DeferredFaultsScope deferred;
+  ClearStickyFaultFlags();
+  auto result = calculation();
+  Pin(result);
+  flags = StickyFaultFlags();
+  return result;
+}
+template <class Calculation>
+auto DeferredInSoftware(Calculation calculation, unsigned& flags) {
+  DeferredFaultsScope deferred;
+  detail::softwareFaultFlags = 0;
+  auto result = calculation();
+  flags = detail::softwareFaultFlags & kFaultFlags;
+  return result;
+}
+
+// Runs an operation both ways: deferred, and testing each operation.
+template <class Value, class Deferred>
+Outcome RunBothWays(const std::function<Value()>& calculation, Deferred deferred) {
+  Outcome out;
+  out.deferredResult = BitsOf(deferred(calculation, out.deferredFlags));
+  ResetFloatEnvironment();
+  try {
+    out.checkedResult = BitsOf(calculation());
+  } catch (const EMathError& e) {
+    out.checkedError = e.ClassName();
+  }
+  ResetFloatEnvironment();
+  return out;
+}
+
+Outcome RunHard(const std::function<ExtReal(ExtReal, ExtReal)>& op, ExtRealBits a, ExtRealBits b) {
+  ExtReal x = Hard(a), y = Hard(b);
+  return RunBothWays<ExtReal>(
+      [&] {
+        Pin(x);
+        Pin(y);
+        ExtReal r = op(x, y);
+        Pin(r);
+        return r;
+      },
+      [](const auto& calculation, unsigned& flags) { return DeferredOnX87(calculation, flags); });
+}
+
+Outcome RunSoft(const std::function<SoftExtReal(SoftExtReal, SoftExtReal)>& op, ExtRealBits a,
+                ExtRealBits b) {
+  return RunBothWays<SoftExtReal>([&] { return op(Soft(a), Soft(b)); },
+                                  [](const auto& calculation, unsigned& flags) {
+                                    return DeferredInSoftware(calculation, flags);
+                                  });
+}
+
+// Comparisons are compared in deferred mode, where both backends record the invalid flag of a NaN
+// operand (testing each operation, both throw at the comparison).
+Outcome RunHardCompare(ExtRealBits a, ExtRealBits b) {
+  Outcome out;
+  ExtReal x = Hard(a), y = Hard(b);
+  const Ordering order = DeferredOnX87(
+      [&] {
+        Pin(x);
+        Pin(y);
+        return Compare(x, y);
+      },
+      out.deferredFlags);
+  out.deferredResult.significand = static_cast<uint64_t>(order);
+  ResetFloatEnvironment();
+  return out;
+}
+
+Outcome RunSoftCompare(ExtRealBits a, ExtRealBits b) {
+  Outcome out;
+  const Ordering order =
+      DeferredInSoftware([&] { return soft::Compare(Soft(a), Soft(b)); }, out.deferredFlags);
+  out.deferredResult.significand = static_cast<uint64_t>(order);
+  ResetFloatEnvironment();
+  return out;
+}
+
+struct Operation {
+  const char* name;
+  std::function<ExtReal(ExtReal, ExtReal)> hard;
+  std::function<SoftExtReal(SoftExtReal, SoftExtReal)> soft;
+};
+
+const std::vector<Operation>& Operations() {
+  static const std::vector<Operation> operations = {
+      {"Add", [](ExtReal x, ExtReal y) { return Add(x, y); }, soft::Add},
+      {"Subtract", [](ExtReal x, ExtReal y) { return Subtract(x, y); }, soft::Subtract},
+      {"Multiply", [](ExtReal x, ExtReal y) { return Multiply(x, y); }, soft::Multiply},
+      {"Divide", [](ExtReal x, ExtReal y) { return Divide(x, y); }, soft::Divide},
+      {"Scale", [](ExtReal x, ExtReal y) { return ScaleByPowerOfTwo(x, y); },
+       soft::ScaleByPowerOfTwo},
+      {"RoundToInteger", [](ExtReal x, ExtReal) { return RoundToInteger(x); },
+       [](SoftExtReal x, SoftExtReal) { return soft::RoundToInteger(x); }},
+      {"Negate", [](ExtReal x, ExtReal) { return -x; },
+       [](SoftExtReal x, SoftExtReal) { return soft::Negate(x); }},
+      {"Abs", [](ExtReal x, ExtReal) { return Abs(x); },
+       [](SoftExtReal x, SoftExtReal) { return soft::Abs(x); }},
+  };
+  return operations;
+}
+
+// Collects mismatches, keeping the first few for the report.
+class Mismatches {
+ public:
+  void Check(const char* what, ExtRealBits a, ExtRealBits b, const Outcome& hard,
+             const Outcome& soft) {
+    ++checked_;
+    if (hard == soft) return;
+    ++count_;
+    if (shown_.size() < 20)
+      shown_.push_back(std::string(what) + "(" + Show(a) + ", " + Show(b) + "): x87 " + Show(hard) +
+                       "; software " + Show(soft));
+  }
+  void CheckConversions(uint64_t n) {
+    for (const auto& [hard, soft] :
+         {std::pair{BitsOf(ExtReal::FromUnsigned(n)), BitsOf(SoftExtReal::FromUnsigned(n))},
+          std::pair{BitsOf(ExtReal::FromInt(static_cast<int64_t>(n))),
+                    BitsOf(SoftExtReal::FromInt(static_cast<int64_t>(n)))}}) {
+      Outcome h, s;
+      h.deferredResult = hard;
+      s.deferredResult = soft;
+      Check("FromInteger", {0, n}, {0, 0}, h, s);
+    }
+  }
+  void Report() const {
+    std::string text;
+    for (const std::string& line : shown_) text += line + "\n";
+    EXPECT_EQ(count_, 0u) << "of " << checked_ << " operations\n" << text;
+  }
+  size_t Checked() const { return checked_; }
+
+ private:
+  size_t checked_ = 0, count_ = 0;
+  std::vector<std::string> shown_;
+};
+
+void CompareAll(ExtRealBits a, ExtRealBits b, Mismatches& mismatches) {
+  for (const Operation& op : Operations())
+    mismatches.Check(op.name, a, b, RunHard(op.hard, a, b), RunSoft(op.soft, a, b));
+  mismatches.Check("Compare", a, b, RunHardCompare(a, b), RunSoftCompare(a, b));
+}
+
+// Random operands, biased toward the patterns where rounding and faults are decided.
+class OperandSource {
+ public:
+  explicit OperandSource(uint64_t seed) : rng_(seed) {}
+
+  uint64_t Next() { return rng_(); }
+  uint64_t Below(uint64_t n) { return rng_() % n; }
+  uint16_t Sign() { return (rng_() & 1) ? 0x8000 : 0; }
+
+  // A significand with its leading bit set: random, short (a product or sum of two is often
+  // exact or a tie), or one of the extreme patterns.
+  uint64_t Significand() {
+    constexpr uint64_t kLead = uint64_t{1} << 63;
+    switch (Below(8)) {
+      case 0:
+        return kLead;
+      case 1:
+        return ~uint64_t{0};
+      case 2:
+        return kLead | (Below(2) ? 1 : (~uint64_t{0} >> 1) ^ 1);
+      case 3:
+      case 4: {
+        const int kept = 1 + static_cast<int>(Below(40));
+        return kLead | ((Next() >> 1) & ~(~uint64_t{0} >> kept));
+      }
+      case 5:  // low bits near the half of an ulp of a sum with a shifted operand
+        return kLead | (Next() & ~uint64_t{0xFFF}) | (Below(2) ? 0x7FF : 0x800);
+      default:
+        return kLead | Next();
+    }
+  }
+  uint16_t Exponent() {
+    switch (Below(4)) {
+      case 0: {
+        static constexpr uint16_t kEdges[] = {1,      2,      3,      0x3FFE, 0x3FFF,
+                                              0x4000, 0x7FFC, 0x7FFD, 0x7FFE};
+        return kEdges[Below(std::size(kEdges))];
+      }
+      case 1:
+        return static_cast<uint16_t>(0x3FFF - 70 + Below(141));
+      default:
+        return static_cast<uint16_t>(1 + Below(0x7FFE));
+    }
+  }
+  ExtRealBits Normal() { return {static_cast<uint16_t>(Sign() | Exponent()), Significand()}; }
+  ExtRealBits NormalWithExponent(long e) {
+    if (e < 1) e = 1;
+    if (e > 0x7FFE) e = 0x7FFE;
+    return {static_cast<uint16_t>(Sign() | e), Significand()};
+  }
+  ExtRealBits Denormal() {
+    const uint64_t sig = Below(2) ? Significand() >> (1 + Below(63)) : Next() >> 1;
+    return {Sign(), sig == 0 ? 1 : sig};
+  }
+  ExtRealBits PseudoDenormal() { return {Sign(), Significand()}; }
+  ExtRealBits Special() {
+    switch (Below(9)) {
+      case 0:
+        return {Sign(), 0};  // zero
+      case 1:
+        return {static_cast<uint16_t>(Sign() | 0x7FFF), uint64_t{1} << 63};  // infinity
+      case 2:                                                                // quiet NaN
+        return {static_cast<uint16_t>(Sign() | 0x7FFF), (uint64_t{3} << 62) | (Next() >> 2)};
+      case 3:  // signaling NaN
+        return {static_cast<uint16_t>(Sign() | 0x7FFF), (uint64_t{1} << 63) | (Next() >> 2 | 1)};
+      case 4:  // unnormal
+        return {static_cast<uint16_t>(Sign() | Exponent()), Next() >> 1};
+      case 5:  // pseudo-infinity or pseudo-NaN
+        return {static_cast<uint16_t>(Sign() | 0x7FFF), Below(2) ? 0 : Next() >> 1};
+      case 6:
+        return PseudoDenormal();
+      case 7:
+        return Denormal();
+      default:
+        return Normal();
+    }
+  }
+
+ private:
+  std::mt19937_64 rng_;
+};
+
+size_t PairsPerFamily() {
+  const char* text = std::getenv("ZEROCORDA_DIFF_COUNT");
+  if (text == nullptr || *text == '\0') return 20000;
+  return std::strtoull(text, nullptr, 10);
+}
+
+struct Family {
+  const char* name;
+  std::function<std::pair<ExtRealBits, ExtRealBits>(OperandSource&)> pair;
+};
+
+class Differential : public testing::TestWithParam<Family> {};
+
+TEST_P(Differential, SoftwareMatchesTheX87BitForBitWithTheSameFaults) {
+  OperandSource source(0x5EED0000u + std::hash<std::string>{}(GetParam().name) % 1000);
+  Mismatches mismatches;
+  const size_t pairs = PairsPerFamily();
+  for (size_t i = 0; i < pairs; ++i) {
+    const auto [a, b] = GetParam().pair(source);
+    CompareAll(a, b, mismatches);
+    CompareAll(b, a, mismatches);
+  }
+  mismatches.Report();
+}
+
+// Integer scales of both signs, near the ends of the range.
+ExtRealBits ScaleOperand(OperandSource& s) {
+  const int64_t n = static_cast<int64_t>(s.Below(2 * 33000)) - 33000;
+  return BitsOf(SoftExtReal::FromInt(n));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, Differential,
+    testing::Values(
+        Family{"Normals",
+               [](OperandSource& s) {
+                 return std::pair{s.Normal(), s.Normal()};
+               }},
+        Family{"CloseExponents",  // cancellation and rounding in sums
+               [](OperandSource& s) {
+                 const ExtRealBits a = s.Normal();
+                 const long e = (a.signAndExponent & 0x7FFF) + static_cast<long>(s.Below(141)) - 70;
+                 return std::pair{a, s.NormalWithExponent(e)};
+               }},
+        Family{"NearOverflow",  // products and quotients around the largest finite value
+               [](OperandSource& s) {
+                 const ExtRealBits a =
+                     s.NormalWithExponent(0x7FFE - static_cast<long>(s.Below(64)));
+                 const long e = 0x3FFF + static_cast<long>(s.Below(130)) - 65;
+                 return std::pair{a, s.NormalWithExponent(e)};
+               }},
+        Family{"NearUnderflow",  // products and quotients around the smallest normal value
+               [](OperandSource& s) {
+                 const long ea = 1 + static_cast<long>(s.Below(0x3FFE));
+                 const long near = static_cast<long>(s.Below(140)) - 70;
+                 // Exponents that add up, or differ, to about the bias.
+                 const long eb = s.Below(2) ? 0x3FFF - ea + near : ea + 0x3FFF + near;
+                 return std::pair{s.NormalWithExponent(ea), s.NormalWithExponent(eb)};
+               }},
+        Family{"Denormals",
+               [](OperandSource& s) {
+                 return std::pair{s.Denormal(), s.Below(2) ? s.Denormal() : s.Normal()};
+               }},
+        Family{"Specials",
+               [](OperandSource& s) {
+                 return std::pair{s.Special(), s.Below(2) ? s.Special() : s.Normal()};
+               }},
+        Family{"Scales",
+               [](OperandSource& s) {
+                 return std::pair{s.Below(4) ? s.Normal() : s.Denormal(), ScaleOperand(s)};
+               }},
+        Family{"IntegersAndHalves",
+               [](OperandSource& s) {
+                 // Integers and halves for rounding, in the pair's first operand.
+                 const int shift = static_cast<int>(s.Below(64));
+                 const int64_t n = static_cast<int64_t>(s.Next()) >> shift;
+                 const ExtRealBits a = BitsOf(
+                     soft::Divide(SoftExtReal::FromInt(n), SoftExtReal::FromInt(1 + s.Below(4))));
+                 return std::pair{a, BitsOf(SoftExtReal::FromInt(n))};
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Differential, ConversionsFromIntegersAgree) {
+  OperandSource source(0x5EED);
+  Mismatches mismatches;
+  const uint64_t edges[] = {
+      0, 1, ~uint64_t{0}, uint64_t{1} << 63, (uint64_t{1} << 63) - 1, (uint64_t{1} << 63) + 1};
+  for (uint64_t n : edges) mismatches.CheckConversions(n);
+  for (size_t i = 0; i < PairsPerFamily(); ++i)
+    mismatches.CheckConversions(source.Next() >> source.Below(64));
+  mismatches.Report();
+}
+
+// Every pair of a table of boundary values: zeros, denormal extremes, the normal range's ends,
+// one and its neighbours, infinities and NaNs.
+TEST(Differential, BoundaryValuesAgreeInEveryPair) {
+  constexpr uint64_t kLead = uint64_t{1} << 63;
+  std::vector<ExtRealBits> values;
+  const ExtRealBits magnitudes[] = {
+      {0, 0},
+      {0, 1},
+      {0, kLead - 1},
+      {0, kLead},  // pseudo-denormal
+      {1, kLead},
+      {1, ~uint64_t{0}},
+      {2, kLead},
+      {0x3FFE, ~uint64_t{0}},
+      {0x3FFF, kLead},
+      {0x3FFF, kLead + 1},
+      {0x3FFF, ~uint64_t{0}},
+      {0x4000, kLead},
+      {0x4000, 0xC000000000000000},
+      {0x403E, kLead},
+      {0x403D, ~uint64_t{0}},
+      {0x7FFE, kLead},
+      {0x7FFE, ~uint64_t{0}},
+      {0x7FFF, kLead},
+      {0x7FFF, 0xC000000000000000},
+      {0x7FFF, kLead + 1},
+      {0x3FFF, 0},
+      {0x7FFF, 0},  // unnormal, pseudo-infinity
+  };
+  for (const ExtRealBits& m : magnitudes) {
+    values.push_back(m);
+    values.push_back({static_cast<uint16_t>(m.signAndExponent | 0x8000), m.significand});
+  }
+  Mismatches mismatches;
+  for (const ExtRealBits& a : values)
+    for (const ExtRealBits& b : values) CompareAll(a, b, mismatches);
+  mismatches.Report();
+}
+
+}  // namespace
+}  // namespace zerocorda

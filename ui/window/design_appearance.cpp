@@ -1,0 +1,55 @@
+#include "ui/window/design_appearance.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+namespace zerocorda {
+
+namespace {
+
+void ApplyDesignFont(QWidget& widget) {
+  const QVariant height = widget.property(kCharacterHeightProperty);
+  if (!height.isValid()) return;
+  QFont font = widget.font();
+  font.setFamilies({font.family(), QString::fromLatin1(kFallbackFace)});
+  font.setPixelSize(height.toInt());
+  widget.setFont(font);
+}
+
+}  // namespace
+
+void ApplyDesignFonts(QWidget& root) {
+  ApplyDesignFont(root);
+  for (QWidget* widget : root.findChildren<QWidget*>()) ApplyDesignFont(*widget);
+}
+
+QColor ActiveCaptionColour() {
+  return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+}
+
+QColor WindowColour() {
+  return QApplication::palette().color(QPalette::Active, QPalette::Base);
+}
+
+void ApplyClientBackground(QWidget& window, QWidget& viewport, QWidget& client) {
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, ActiveCaptionColour());
+  window.setPalette(palette);
+  for (QWidget* area : {&viewport, &client}) {
+    area->setBackgroundRole(QPalette::Window);
+    area->setAutoFillBackground(true);
+  }
+}
+
+void HideSelectionWithoutFocus(QLineEdit& edit) {
+  QPalette palette = edit.palette();
+  palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                   palette.color(QPalette::Inactive, QPalette::Base));
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   palette.color(QPalette::Inactive, QPalette::Text));
+  edit.setPalette(palette);
+}
+
+}  // namespace zerocorda
