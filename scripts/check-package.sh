@@ -92,8 +92,9 @@ check "the package holds exactly the $(wc -l < "$scratch/expected.txt") files ex
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "  Depends: $depends"
-for library in libc6 libmpfr6 libqt6widgets6; do
-  check "Depends (from dpkg-shlibdeps) names $library" yes \
+# The libraries from dpkg-shlibdeps, and the window's font, named in packaging/CMakeLists.txt.
+for library in libc6 libmpfr6 libqt6widgets6 fonts-liberation; do
+  check "Depends names $library" yes \
     "$(grep -qE "(^|, )$library( |,|$)" <<< "$depends" && echo yes || echo no)"
 done
 for program in zerocorda zerocorda-cli; do
