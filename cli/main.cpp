@@ -1,8 +1,12 @@
 // zerocorda-cli: the command-line companion of the Zerocorda window, on the same engine.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
+#include <string>
 
 #include "cli/batch_protocol.h"
+#include "cli/build_info.h"
+#include "cli/help_formatter.h"
 #include "cli/solve_command.h"
 #include "numeric/arithmetic/float_environment.h"
 #include "numeric/text/number_text.h"
@@ -11,24 +15,28 @@
 namespace {
 
 constexpr const char* kDescription =
-    "Zerocorda finds one zero of F(x) on [a,b] by the chord method with one fixed end, in 80-bit\n"
-    "extended arithmetic, exactly as the Zerocorda window does.\n"
+    "Zerocorda finds one zero of F(x) on [a,b] by the chord method with one fixed\n"
+    "end, in 80-bit extended arithmetic, exactly as the Zerocorda window does.\n"
     "  formula 1: F(x) = c5 x^5 + c4 x^4 + c3 x^3 + c2 x^2 + c1 x + c0\n"
     "  formula 2: F(x) = c5 sin x + c4 cos x + c3 exp(c2 x) + c1 x + c0\n";
 
 constexpr const char* kSolveFooter =
-    "Each value is taken as the text typed into the window's box (an omitted one is an empty\n"
-    "box, which counts as 0; an empty or odd choice is repaired as the window does).\n"
+    "Each value is taken as the text typed into the window's box (an omitted one is\n"
+    "an empty box, which counts as 0; an empty or odd choice is repaired as the\n"
+    "window does).\n"
     "Example: zerocorda-cli solve --choice 1 --a 0 --b 2 --c2 1 --c0 -2\n"
     "  prints X=1.4142135623731 and N° cicli=22.\n"
-    "Exit codes: 0 zero found, 3 method not applicable (F(a) and F(b) of the same sign),\n"
-    "1 error (message on standard error), 2 usage error.";
+    "Exit codes: 0 zero found, 3 method not applicable (F(a) and F(b) of the same\n"
+    "sign), 1 error (message on standard error), 2 usage error.";
 
 constexpr const char* kBatchFooter =
-    "Reads one JSON request a line on standard input and writes one JSON answer a line on\n"
-    "standard output, in order, flushed after each. Values travel as 20 hex digits of the\n"
-    "80-bit pattern. See docs/batch-protocol.md.\n"
-    "Example: echo '{\"op\":\"parse_real\",\"text\":\"0.1\",\"mark\":\".\"}' | zerocorda-cli batch";
+    "Reads one JSON request a line on standard input and writes one JSON answer a\n"
+    "line on standard output, in order, flushed after each. Values travel as 20 hex\n"
+    "digits of the 80-bit pattern. The protocol is batch-protocol.md in the\n"
+    "documentation (/usr/share/doc/zerocorda/ where the package is installed, docs/\n"
+    "in the source).\n"
+    "Example:\n"
+    "  echo '{\"op\":\"parse_real\",\"text\":\"0.1\",\"mark\":\".\"}' | zerocorda-cli batch";
 
 }  // namespace
 
@@ -38,6 +46,12 @@ int main(int argc, char** argv) {
   LoadDecimalMark();
 
   CLI::App app{kDescription, "zerocorda-cli"};
+  app.formatter(std::make_shared<SynopsisFormatter>());
+  app.set_help_flag("-h,--help", "print this help and exit");
+  app.set_version_flag("--version",
+                       std::string("zerocorda-cli ") + kReleaseVersion +
+                           "\n80-bit arithmetic: " + kArithmeticBackend,
+                       "print the version and the 80-bit arithmetic (x87 or software), and exit");
   app.require_subcommand(1);
 
   SolveRequest request;
@@ -56,6 +70,7 @@ int main(int argc, char** argv) {
   solve
       ->add_option("--decimal-mark", mark,
                    "decimal separator to read and show numbers with (default: the locale's)")
+      ->option_text("CHAR")
       ->check([](const std::string& text) {
         return text.size() == 1 ? std::string() : std::string("must be one character");
       });

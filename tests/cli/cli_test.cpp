@@ -78,11 +78,36 @@ INSTANTIATE_TEST_SUITE_P(
                     SolveRow{"NoSubcommand", "", 2, "", nullptr}),
     zerocorda::testing_support::RowName());
 
-TEST(Cli, HelpNamesBothCommands) {
+TEST(Cli, HelpOpensWithTheSynopsisOfEveryCommandAndOption) {
   const CliRun help = RunCli("--help");
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_NE(help.out.find("solve"), std::string::npos);
-  EXPECT_NE(help.out.find("batch"), std::string::npos);
+  EXPECT_EQ(help.out.substr(0, help.out.find("\n\n") + 1),
+            "Usage: zerocorda-cli solve [--choice TEXT] [--a TEXT] [--b TEXT] [--c5 TEXT]\n"
+            "                           [--c4 TEXT] [--c3 TEXT] [--c2 TEXT] [--c1 TEXT]\n"
+            "                           [--c0 TEXT] [--decimal-mark CHAR] [--trace] [--json]\n"
+            "       zerocorda-cli batch\n"
+            "       zerocorda-cli --help | --version\n");
+}
+
+class HelpText : public testing::TestWithParam<const char*> {};
+
+TEST_P(HelpText, FitsEightyColumns) {
+  const CliRun help = RunCli(GetParam());
+  EXPECT_EQ(help.exitCode, 0);
+  std::istringstream lines(help.out);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_GT(count, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, HelpText, testing::Values("--help", "solve --help", "batch --help"));
+
+TEST(Cli, VersionNamesTheReleaseAndTheArithmeticOfThisBuild) {
+  const CliRun run = RunCli("--version");
+  EXPECT_EQ(run.exitCode, 0);
+  const std::string arithmetic = ZEROCORDA_SOFT_EXTREAL ? "software" : "x87";
+  EXPECT_EQ(run.out,
+            "zerocorda-cli " ZEROCORDA_RELEASE "\n80-bit arithmetic: " + arithmetic + "\n");
 }
 
 TEST(Cli, TraceShowsTheChordFixedEndAndEveryCycle) {

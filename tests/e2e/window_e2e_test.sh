@@ -21,7 +21,8 @@ check() {  # check <what> <expected> <actual>
 }
 
 cmake --install "$build" --prefix "$scratch/prefix" > /dev/null
-for installed in bin/zerocorda share/applications/zerocorda.desktop share/pixmaps/zerocorda.xpm; do
+for installed in bin/zerocorda share/applications/zerocorda.desktop \
+  share/icons/hicolor/32x32/apps/zerocorda.png share/icons/hicolor/256x256/apps/zerocorda.png; do
   check "installed $installed" yes "$([ -e "$scratch/prefix/$installed" ] && echo yes || echo no)"
 done
 
