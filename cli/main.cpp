@@ -6,6 +6,11 @@
 #include "cli/solve_command.h"
 #include "numeric/float_environment.h"
 #include "numeric/number_text.h"
+#if ZEROCORDA_CLI_EXTRAS
+#include "cli/compare/compare_command.h"
+#include "cli/plot/plot_file.h"
+#include "cli/solve_extras.h"
+#endif
 
 namespace {
 
@@ -29,20 +34,19 @@ constexpr const char* kBatchFooter =
     "80-bit pattern. See docs/batch-protocol.md.\n"
     "Example: echo '{\"op\":\"parse_real\",\"text\":\"0.1\",\"mark\":\".\"}' | zerocorda-cli batch";
 
-}  // namespace
+#if ZEROCORDA_CLI_EXTRAS
+constexpr const char* kCompareFooter =
+    "Runs the fixed-end chord method, bisection and TOMS 748 (Boost.Math), the Illinois variant\n"
+    "of the chord method and Newton's method from the initial chord's x0 on the same F and\n"
+    "[a,b], to the same tolerance 1e-16, all in 80-bit arithmetic, and certifies the zero to\n"
+    "show which decimals of each are right. The options are those of solve.\n"
+    "Exit codes: 0 table printed, 3 F(a) and F(b) of the same sign, 1 a box holds no number,\n"
+    "2 usage error.";
+#endif
 
-int main(int argc, char** argv) {
-  using namespace zerocorda;
-  ResetFloatEnvironment();
-  LoadDecimalMark();
-
-  CLI::App app{kDescription, "zerocorda-cli"};
-  app.require_subcommand(1);
-
-  SolveRequest request;
-  std::string mark;
-  CLI::App* solve = app.add_subcommand("solve", "Run one calculation and print X and the cycles");
-  solve->footer(kSolveFooter);
+// The boxes, the decimal mark and --json, shared by solve and compare.
+void AddCalculationOptions(CLI::App* command, zerocorda::SolveRequest& request, std::string& mark) {
+  using zerocorda::Box;
   struct BoxOption {
     const char* name;
     Box box;
@@ -59,22 +63,60 @@ int main(int argc, char** argv) {
       {"--c1", Box::Edit10, "c(1): x"},
       {"--c0", Box::Edit11, "c(0): constant term"}};
   for (const BoxOption& option : kBoxOptions)
-    solve
+    command
         ->add_option_function<std::string>(
             option.name,
             [&request, box = option.box](const std::string& text) { request.inputs[box] = text; },
             option.help)
         ->option_text("TEXT");
-  solve
+  command
       ->add_option("--decimal-mark", mark,
                    "decimal separator to read and show numbers with (default: the locale's)")
       ->check([](const std::string& text) {
         return text.size() == 1 ? std::string() : std::string("must be one character");
       });
+  command->add_flag("--json", request.json, "print one JSON object instead of text");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace zerocorda;
+  ResetFloatEnvironment();
+  LoadDecimalMark();
+
+  CLI::App app{kDescription, "zerocorda-cli"};
+  app.require_subcommand(1);
+
+  SolveRequest request;
+  std::string mark;
+  CLI::App* solve = app.add_subcommand("solve", "Run one calculation and print X and the cycles");
+  solve->footer(kSolveFooter);
+  AddCalculationOptions(solve, request, mark);
   solve->add_flag("--trace", request.trace,
                   "first print the initial chord, the fixed end and every cycle (x, F(x), "
                   "correction) with 21 significant digits");
-  solve->add_flag("--json", request.json, "print one JSON object instead of text");
+
+#if ZEROCORDA_CLI_EXTRAS
+  SolveExtrasRequest extras;
+  solve
+      ->add_option_function<std::string>(
+          "--plot", [&extras](const std::string& path) { extras.plotFile = path; },
+          "draw F, the chords and the corrections into FILE (.svg, .png or .pdf)")
+      ->option_text("FILE")
+      ->check([](const std::string& path) {
+        return PlotFormatOf(path) ? std::string() : std::string("must end in .svg, .png or .pdf");
+      });
+  solve->add_flag("--certify", extras.certify,
+                  "prove with interval arithmetic where an exact zero of F lies near X, and how "
+                  "many of the shown decimals are right");
+  SolveRequest compareRequest;
+  std::string compareMark;
+  CLI::App* compare =
+      app.add_subcommand("compare", "Compare the chord method with other methods on the same F");
+  compare->footer(kCompareFooter);
+  AddCalculationOptions(compare, compareRequest, compareMark);
+#endif
 
   CLI::App* batch = app.add_subcommand("batch", "Answer JSON Lines requests on standard input");
   batch->footer(kBatchFooter);
@@ -90,6 +132,17 @@ int main(int argc, char** argv) {
     RunBatch(std::cin, std::cout, DecimalMark());
     return 0;
   }
+#if ZEROCORDA_CLI_EXTRAS
+  if (*compare) {
+    if (!compareMark.empty()) compareRequest.decimalMark = compareMark[0];
+    return RunCompare(compareRequest, std::cout, std::cerr);
+  }
+  if (!mark.empty()) request.decimalMark = mark[0];
+  if (extras.plotFile || extras.certify) {
+    SolveExtras addOn(extras);
+    return RunSolve(request, std::cout, std::cerr, &addOn);
+  }
+#endif
   if (!mark.empty()) request.decimalMark = mark[0];
   return RunSolve(request, std::cout, std::cerr);
 }
