@@ -19,8 +19,8 @@ namespace zerocorda {
 namespace {
 
 constexpr const char* kArithmetic =
-    "every method runs in the program's 80-bit arithmetic; Boost.Math's bisect and "
-    "toms748_solve are instantiated on the 80-bit type itself";
+    "all in the program's 80-bit arithmetic (Boost.Math's bisect and toms748_solve on the 80-bit "
+    "type)";
 
 struct Row {
   MethodResult result;
