@@ -13,11 +13,12 @@ namespace zerocorda {
 class BoostReal {
  public:
   BoostReal() = default;
-  BoostReal(ExtReal value) : value_(value) {}                // NOLINT: implicit, as a real type is
-  BoostReal(int value) : value_(ExtReal::FromInt(value)) {}  // NOLINT
-  // Exact: every float and double is an ExtReal.
-  BoostReal(double value);                                           // NOLINT
-  BoostReal(float value) : BoostReal(static_cast<double>(value)) {}  // NOLINT
+  // Implicit, as Boost's templates mix the type with int and float constants.
+  BoostReal(ExtReal value) : value_(value) {}
+  BoostReal(int value) : value_(ExtReal::FromInt(value)) {}
+  // Exact: every finite float and double is an ExtReal.
+  BoostReal(double value);
+  BoostReal(float value) : BoostReal(static_cast<double>(value)) {}
 
   ExtReal Value() const { return value_; }
 
@@ -44,7 +45,8 @@ class BoostReal {
   ExtReal value_;
 };
 
-inline BoostReal fabs(BoostReal x) {  // NOLINT: the name Boost looks up
+// Found by argument-dependent lookup, the way Boost calls it.
+inline BoostReal fabs(BoostReal x) {
   return Abs(x.Value());
 }
 
