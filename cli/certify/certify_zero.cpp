@@ -145,7 +145,8 @@ class Search {
     if (!undecided && (negative != positive))
       return std::string("F has the same sign (") + (negative ? "negative" : "positive") +
              ") at every point tried, " + where +
-             ": the signs cannot be separated (a zero of even order there, or no zero that close to X)";
+             ": the signs cannot be separated (a zero of even order there, or no zero that close "
+             "to X)";
     if (!negative && !positive)
       return "the enclosure of F holds 0 at every point tried, " + where +
              ", even at 8192 bits: F is too flat there to separate the signs";
