@@ -11,6 +11,11 @@
 #include "numeric/arithmetic/float_environment.h"
 #include "numeric/text/number_text.h"
 #include "ui/calculate/box_table.h"
+#if ZEROCORDA_CLI_EXTRAS
+#include "cli/compare/compare_command.h"
+#include "cli/plot/plot_file.h"
+#include "cli/solve_extras.h"
+#endif
 
 namespace {
 
@@ -38,6 +43,39 @@ constexpr const char* kBatchFooter =
     "Example:\n"
     "  echo '{\"op\":\"parse_real\",\"text\":\"0.1\",\"mark\":\".\"}' | zerocorda-cli batch";
 
+#if ZEROCORDA_CLI_EXTRAS
+constexpr const char* kCompareFooter =
+    "Runs the fixed-end chord method, bisection and TOMS 748 (Boost.Math), the\n"
+    "Illinois variant of the chord method and Newton's method from the initial\n"
+    "chord's x0 on the same F and [a,b], to the same tolerance 1e-16, all in 80-bit\n"
+    "arithmetic, and certifies the zero to show which decimals of each are right.\n"
+    "The options are those of solve.\n"
+    "Exit codes: 0 table printed, 3 F(a) and F(b) of the same sign, 1 a box holds\n"
+    "no number, 2 usage error.";
+#endif
+
+// The boxes and the decimal mark, shared by solve and compare.
+void AddCalculationOptions(CLI::App* command, zerocorda::SolveRequest& request,
+                           std::string& mark) {
+  using zerocorda::BoxInfo;
+  for (const BoxInfo& info : zerocorda::kBoxTable) {
+    if (info.cliOption.empty()) continue;  // an output box
+    command
+        ->add_option_function<std::string>(
+            std::string(info.cliOption),
+            [&request, box = info.box](const std::string& text) { request.inputs[box] = text; },
+            std::string(info.role))
+        ->option_text("TEXT");
+  }
+  command
+      ->add_option("--decimal-mark", mark,
+                   "decimal separator to read and show numbers with (default: the locale's)")
+      ->option_text("CHAR")
+      ->check([](const std::string& text) {
+        return text.size() == 1 ? std::string() : std::string("must be one character");
+      });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,26 +96,33 @@ int main(int argc, char** argv) {
   std::string mark;
   CLI::App* solve = app.add_subcommand("solve", "Run one calculation and print X and the cycles");
   solve->footer(kSolveFooter);
-  for (const BoxInfo& info : kBoxTable) {
-    if (info.cliOption.empty()) continue;  // an output box
-    solve
-        ->add_option_function<std::string>(
-            std::string(info.cliOption),
-            [&request, box = info.box](const std::string& text) { request.inputs[box] = text; },
-            std::string(info.role))
-        ->option_text("TEXT");
-  }
-  solve
-      ->add_option("--decimal-mark", mark,
-                   "decimal separator to read and show numbers with (default: the locale's)")
-      ->option_text("CHAR")
-      ->check([](const std::string& text) {
-        return text.size() == 1 ? std::string() : std::string("must be one character");
-      });
+  AddCalculationOptions(solve, request, mark);
   solve->add_flag("--trace", request.trace,
                   "first print the initial chord, the fixed end and every cycle (x, F(x), "
                   "correction) with 21 significant digits");
   solve->add_flag("--json", request.json, "print one JSON object instead of text");
+
+#if ZEROCORDA_CLI_EXTRAS
+  SolveExtrasRequest extras;
+  solve
+      ->add_option_function<std::string>(
+          "--plot", [&extras](const std::string& path) { extras.plotFile = path; },
+          "draw F, the chords and the corrections into FILE (.svg, .png or .pdf)")
+      ->option_text("FILE")
+      ->check([](const std::string& path) {
+        return PlotFormatOf(path) ? std::string() : std::string("must end in .svg, .png or .pdf");
+      });
+  solve->add_flag("--certify", extras.certify,
+                  "prove with interval arithmetic where an exact zero of F lies near X, and how "
+                  "many of the shown decimals are right");
+  SolveRequest compareRequest;
+  std::string compareMark;
+  CLI::App* compare =
+      app.add_subcommand("compare", "Compare the chord method with others on the same F");
+  compare->footer(kCompareFooter);
+  AddCalculationOptions(compare, compareRequest, compareMark);
+  compare->add_flag("--json", compareRequest.json, "print one JSON object instead of text");
+#endif
 
   CLI::App* batch = app.add_subcommand("batch", "Answer JSON Lines requests on standard input");
   batch->footer(kBatchFooter);
@@ -93,6 +138,18 @@ int main(int argc, char** argv) {
     RunBatch(std::cin, std::cout, DecimalMark());
     return 0;
   }
+#if ZEROCORDA_CLI_EXTRAS
+  if (*compare) {
+    compareRequest.decimalMark = compareMark.empty() ? DecimalMark() : compareMark[0];
+    return RunCompare(compareRequest, std::cout, std::cerr);
+  }
+#endif
   request.decimalMark = mark.empty() ? DecimalMark() : mark[0];
+#if ZEROCORDA_CLI_EXTRAS
+  if (extras.plotFile || extras.certify) {
+    SolveExtras addOn(extras);
+    return RunSolve(request, std::cout, std::cerr, &addOn);
+  }
+#endif
   return RunSolve(request, std::cout, std::cerr);
 }

@@ -6,6 +6,7 @@
 
 #include "cli/json_values.h"
 #include "cli/long_decimal.h"
+#include "cli/observer_fan_out.h"
 #include "cli/trace_recorder.h"
 #include "numeric/arithmetic/errors.h"
 #include "numeric/text/number_text.h"
@@ -63,21 +64,23 @@ nlohmann::json TraceJson(const TraceRecorder& trace) {
 
 }  // namespace
 
-int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err) {
+int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err, SolveAddOn* addOn) {
   MapTextBoxes boxes;
   for (const auto& [box, text] : request.inputs) boxes.SetText(box, text);
   Coeff coeff{};
   TraceRecorder trace;
+  ObserverFanOut observers(request.trace ? &trace : nullptr, addOn ? addOn->Observer() : nullptr);
 
   std::optional<Exception> error;
   ZeroResult outcome;
   try {
-    outcome = Calculate(boxes, coeff, request.decimalMark, request.trace ? &trace : nullptr);
+    outcome = Calculate(boxes, coeff, request.decimalMark, observers.Get());
   } catch (const Exception& e) {
     error = e;
   }
   const bool notApplicable = !error && !outcome.Applicable;
-  const int exitCode = error ? kExitError : notApplicable ? kExitNotApplicable : kExitFound;
+  int exitCode = error ? kExitError : notApplicable ? kExitNotApplicable : kExitFound;
+  const SolveRun run{boxes, error ? &*error : nullptr, notApplicable, request.decimalMark};
 
   if (request.json) {
     nlohmann::json json = {{"boxes", BoxesJson(boxes)},
@@ -89,6 +92,7 @@ int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err) 
           notApplicable ? nlohmann::json(nullptr) : nlohmann::json(boxes.Text(Box::Edit3));
     }
     if (request.trace) json["trace"] = TraceJson(trace);
+    if (addOn && !addOn->Report(run, &json, out, err)) exitCode = kExitError;
     out << DumpJson(json) << "\n";
     return exitCode;
   }
@@ -100,6 +104,7 @@ int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err) 
     out << "X=" << boxes.Text(Box::Edit2) << "\n";
     if (!notApplicable) out << "N° cicli=" << boxes.Text(Box::Edit3) << "\n";
   }
+  if (addOn && !addOn->Report(run, nullptr, out, err)) exitCode = kExitError;
   return exitCode;
 }
 

@@ -80,6 +80,9 @@ inline uint16_t BiasedExponent(ExtReal x) {
 inline bool IsFinite(ExtReal x) {
   return BiasedExponent(x) != kSpecialExponent;
 }
+inline bool IsZero(ExtReal x) {
+  return BiasedExponent(x) == 0 && x.Significand() == 0;
+}
 
 // The largest finite value: significand all ones, biased exponent kMaxBiasedExponent.
 inline ExtReal MaxFinite() {

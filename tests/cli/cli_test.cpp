@@ -85,6 +85,12 @@ TEST(Cli, HelpOpensWithTheSynopsisOfEveryCommandAndOption) {
             "Usage: zerocorda-cli solve [--choice TEXT] [--a TEXT] [--b TEXT] [--c5 TEXT]\n"
             "                           [--c4 TEXT] [--c3 TEXT] [--c2 TEXT] [--c1 TEXT]\n"
             "                           [--c0 TEXT] [--decimal-mark CHAR] [--trace] [--json]\n"
+#if ZEROCORDA_CLI_EXTRAS
+            "                           [--plot FILE] [--certify]\n"
+            "       zerocorda-cli compare [--choice TEXT] [--a TEXT] [--b TEXT] [--c5 TEXT]\n"
+            "                             [--c4 TEXT] [--c3 TEXT] [--c2 TEXT] [--c1 TEXT]\n"
+            "                             [--c0 TEXT] [--decimal-mark CHAR] [--json]\n"
+#endif
             "       zerocorda-cli batch\n"
             "       zerocorda-cli --help | --version\n");
 }

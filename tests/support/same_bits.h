@@ -8,8 +8,4 @@ inline bool SameBits(ExtReal a, ExtReal b) {
   return a.SignAndExponent() == b.SignAndExponent() && a.Significand() == b.Significand();
 }
 
-inline bool IsZero(ExtReal x) {
-  return BiasedExponent(x) == 0 && x.Significand() == 0;
-}
-
 }  // namespace zerocorda

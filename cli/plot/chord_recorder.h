@@ -1,0 +1,38 @@
+#pragma once
+// Keeps what a plot of the iteration needs, however many cycles run: the initial chord, the
+// first cycles in full, every cycle's correction, and the last cycle.
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "solver/root_finder.h"
+
+namespace zerocorda {
+
+class ChordRecorder : public ZeroObserver {
+ public:
+  explicit ChordRecorder(size_t cyclesKept) : cyclesKept_(cyclesKept) {}
+
+  void OnInitialChord(const InitialChord& chord) override { chord_ = chord; }
+  void OnCycle(const CycleRecord& cycle) override {
+    if (firstCycles_.size() < cyclesKept_) firstCycles_.push_back(cycle);
+    corrections_.push_back(cycle.correction);
+    last_ = cycle;
+  }
+
+  const std::optional<InitialChord>& Chord() const { return chord_; }
+  // The first cycles, at most cyclesKept of them.
+  const std::vector<CycleRecord>& FirstCycles() const { return firstCycles_; }
+  // Every cycle's correction, in order.
+  const std::vector<ExtReal>& Corrections() const { return corrections_; }
+  const std::optional<CycleRecord>& LastCycle() const { return last_; }
+
+ private:
+  size_t cyclesKept_;
+  std::optional<InitialChord> chord_;
+  std::vector<CycleRecord> firstCycles_;
+  std::vector<ExtReal> corrections_;
+  std::optional<CycleRecord> last_;
+};
+
+}  // namespace zerocorda

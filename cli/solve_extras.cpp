@@ -1,0 +1,77 @@
+#include "cli/solve_extras.h"
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "cli/calculation_inputs.h"
+#include "cli/certify/certificate_report.h"
+#include "cli/plot/plot_file.h"
+#include "cli/plot/plot_scene.h"
+
+namespace zerocorda {
+
+namespace {
+
+bool FoundZero(const SolveRun& run) {
+  return !run.error && !run.notApplicable;
+}
+
+CalculationEnd EndOf(const SolveRun& run) {
+  CalculationEnd end;
+  end.notApplicable = run.notApplicable;
+  if (run.error) end.errorMessage = run.error->Message();
+  if (FoundZero(run)) {
+    end.shownX = run.boxes.Text(Box::Edit2);
+    end.shownCycles = run.boxes.Text(Box::Edit3);
+  }
+  return end;
+}
+
+}  // namespace
+
+SolveExtras::SolveExtras(SolveExtrasRequest request)
+    : request_(std::move(request)), recorder_(kChordsDrawn) {}
+
+bool SolveExtras::Report(const SolveRun& run, nlohmann::json* json, std::ostream& out,
+                         std::ostream& err) {
+  if (request_.certify) ReportCertificate(run, json, out);
+  return !request_.plotFile || ReportPlot(run, json, err);
+}
+
+void SolveExtras::ReportCertificate(const SolveRun& run, nlohmann::json* json, std::ostream& out) {
+  const CalculationInputs inputs = ReadCalculationInputs(run.boxes, run.mark);
+  if (!FoundZero(run) || !inputs.problem || !recorder_.LastCycle()) {
+    const std::string why = "the calculation gave no zero to certify";
+    if (json)
+      (*json)["certificate"] = NothingToCertifyJson(why);
+    else
+      PrintNothingToCertify(why, out);
+    return;
+  }
+  const CertifiedZero zero =
+      CertifyShownZero(inputs.problem->choice, inputs.problem->coeff, recorder_.LastCycle()->next,
+                       run.boxes.Text(Box::Edit2), run.mark);
+  if (json)
+    (*json)["certificate"] = CertificateJson(zero);
+  else
+    PrintCertificate(zero, out);
+}
+
+bool SolveExtras::ReportPlot(const SolveRun& run, nlohmann::json* json, std::ostream& err) {
+  const PlotScene scene = BuildPlotScene(ReadCalculationInputs(run.boxes, run.mark), recorder_, EndOf(run));
+  const std::optional<std::string> failure = WritePlotFile(scene, *request_.plotFile);
+  if (json) {
+    const size_t cycleChords = scene.chords.empty() ? 0 : scene.chords.size() - 1;
+    (*json)["plot"] = {{"file", *request_.plotFile},
+                       {"written", !failure},
+                       {"initial_chord", !scene.chords.empty()},
+                       {"cycle_chords_drawn", cycleChords},
+                       {"cycle_chords_left_out", scene.chordsLeftOut},
+                       {"error", failure ? nlohmann::json(*failure) : nlohmann::json(nullptr)}};
+  }
+  if (failure)
+    err << "The plot could not be written to '" << *request_.plotFile << "': " << *failure << ".\n";
+  return !failure;
+}
+
+}  // namespace zerocorda

@@ -1,0 +1,35 @@
+#pragma once
+// `solve --plot FILE` and `solve --certify`: what they watch during the calculation and what
+// they add to its output.
+#include <optional>
+#include <string>
+
+#include "cli/plot/chord_recorder.h"
+#include "cli/solve_command.h"
+
+namespace zerocorda {
+
+struct SolveExtrasRequest {
+  std::optional<std::string> plotFile;
+  bool certify = false;
+};
+
+class SolveExtras : public SolveAddOn {
+ public:
+  explicit SolveExtras(SolveExtrasRequest request);
+
+  ZeroObserver* Observer() override { return &recorder_; }
+  // The certificate after X (text) or under "certificate" (JSON); the plot written to its file,
+  // described under "plot" (JSON). A plot that cannot be written is a failure.
+  bool Report(const SolveRun& run, nlohmann::json* json, std::ostream& out,
+              std::ostream& err) override;
+
+ private:
+  void ReportCertificate(const SolveRun& run, nlohmann::json* json, std::ostream& out);
+  bool ReportPlot(const SolveRun& run, nlohmann::json* json, std::ostream& err);
+
+  SolveExtrasRequest request_;
+  ChordRecorder recorder_;
+};
+
+}  // namespace zerocorda

@@ -1,0 +1,196 @@
+// zerocorda-cli's plot, certificate and comparison as a user meets them: options, texts, JSON,
+// files and exit codes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "run_cli.h"
+
+namespace {
+
+using zerocorda::testing_support::CliRun;
+using zerocorda::testing_support::RunCli;
+
+constexpr const char* kSqrt2 = "--choice 1 --a 0 --b 2 --c2 1 --c0 -2";
+
+std::string TempPath(const std::string& name) {
+  return testing::TempDir() + "extras_" + std::to_string(getpid()) + "_" + name;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(ExtrasCli, CertifyPrintsTheEnclosureAfterTheWindowsResult) {
+  const CliRun run = RunCli(std::string("solve --certify ") + kSqrt2);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.rfind("X=1.4142135623731\nN° cicli=22\ncertified: an exact zero of F lies in "
+                          "[lo, hi]\n  lo = 1.4142135623730950",
+                          0),
+            0u)
+      << run.out;
+  EXPECT_TRUE(Contains(run.out, "the zero is the only one in [lo, hi]"));
+  EXPECT_TRUE(Contains(run.out, "all 14 decimals certified"));
+  EXPECT_TRUE(Contains(run.out, "not of the program's rounded evaluation"));
+}
+
+TEST(ExtrasCli, CertifyJsonCarriesTheEnclosure) {
+  const CliRun run = RunCli(std::string("solve --certify --json ") + kSqrt2);
+  EXPECT_EQ(run.exitCode, 0);
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  const nlohmann::json& c = json.at("certificate");
+  EXPECT_EQ(c.at("certified"), true);
+  EXPECT_EQ(c.at("decimals_certified"), 14);
+  EXPECT_EQ(c.at("all_decimals_certified"), true);
+  EXPECT_EQ(c.at("unique"), true);
+  EXPECT_EQ(c.at("shown"), "1.4142135623731");
+  // X is 3FFFB504F333F9DE6444; both ends are on its grid, around it.
+  const std::string lo = c.at("lo").at("hex"), hi = c.at("hi").at("hex");
+  EXPECT_LT(lo, std::string("3FFFB504F333F9DE6444"));
+  EXPECT_GT(hi, std::string("3FFFB504F333F9DE6444"));
+  EXPECT_EQ(c.at("width_ulps"),
+            std::stoull(hi.substr(4), nullptr, 16) - std::stoull(lo.substr(4), nullptr, 16));
+}
+
+TEST(ExtrasCli, NothingToCertifyWhenTheMethodDoesNotApply) {
+  const CliRun run = RunCli("solve --certify --choice 1 --a 2 --b 3 --c2 1 --c0 -2");
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.out,
+            "X=Metodo non applicabile\nnot certified: the calculation gave no zero to certify\n");
+}
+
+struct PlotRow {
+  const char* name;
+  std::string arguments;
+  int exitCode;
+  const char* err;
+};
+
+void PrintTo(const PlotRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class PlotOption : public testing::TestWithParam<PlotRow> {};
+
+TEST_P(PlotOption, WritesTheFileWhateverTheOutcome) {
+  const std::string path = TempPath(std::string(GetParam().name) + ".svg");
+  std::remove(path.c_str());
+  const CliRun run = RunCli("solve --plot " + path + " " + GetParam().arguments);
+  EXPECT_EQ(run.exitCode, GetParam().exitCode);
+  EXPECT_EQ(run.err, GetParam().err);
+  std::stringstream bytes;
+  bytes << std::ifstream(path).rdbuf();
+  EXPECT_EQ(bytes.str().substr(0, 5), "<?xml");
+  std::remove(path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(ExtrasCli, PlotOption,
+                         testing::Values(PlotRow{"Found", kSqrt2, 0, ""},
+                                         PlotRow{"NotApplicable",
+                                                 "--choice 1 --a 2 --b 3 --c2 1 --c0 -2", 3, ""},
+                                         PlotRow{"Fault", "--choice 1 --a 0 --b 3 --c2 1 --c1 -2",
+                                                 1, "Invalid floating point operation.\n"},
+                                         PlotRow{"NoNumber", "--a 'x y' --b 1", 1,
+                                                 "'x y' is not a valid floating point value.\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExtrasCli, PlotThatCannotBeWrittenIsAnError) {
+  const std::string path = TempPath("missing_folder/plot.png");
+  const CliRun run = RunCli("solve --plot " + path + " " + kSqrt2);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "X=1.4142135623731\nN° cicli=22\n");
+  EXPECT_EQ(run.err,
+            "The plot could not be written to '" + path + "': No such file or directory.\n");
+}
+
+TEST(ExtrasCli, PlotNeedsAKnownExtension) {
+  const CliRun run = RunCli(std::string("solve --plot plot.txt ") + kSqrt2);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(Contains(run.err, "must end in .svg, .png or .pdf")) << run.err;
+}
+
+TEST(ExtrasCli, PlotJsonSaysWhatWasDrawn) {
+  const std::string path = TempPath("quintic.pdf");
+  const CliRun run =
+      RunCli("solve --json --plot " + path + " --choice 1 --a 1 --b 2 --c5 1 --c1 -1 --c0 -1");
+  std::remove(path.c_str());
+  EXPECT_EQ(run.exitCode, 0);
+  const nlohmann::json plot = nlohmann::json::parse(run.out).at("plot");
+  EXPECT_EQ(plot.at("written"), true);
+  EXPECT_EQ(plot.at("cycle_chords_drawn"), 40);
+  EXPECT_EQ(plot.at("cycle_chords_left_out"), 85);
+}
+
+TEST(ExtrasCli, CompareRunsEveryMethodAndCertifies) {
+  const CliRun run = RunCli(std::string("compare --json ") + kSqrt2);
+  EXPECT_EQ(run.exitCode, 0);
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  const nlohmann::json& methods = json.at("methods");
+  ASSERT_EQ(methods.size(), 5u);
+  const char* const names[] = {"fixed-end chord", "bisection (Boost)", "Illinois",
+                               "TOMS 748 (Boost)", "Newton from x0"};
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(methods[i].at("method"), names[i]);
+    EXPECT_EQ(methods[i].at("converged"), true);
+    EXPECT_EQ(methods[i].at("shown"), "1.4142135623731");
+    EXPECT_EQ(methods[i].at("decimals_certified"), 14);
+  }
+  EXPECT_EQ(methods[0].at("cycles"), 22);
+  EXPECT_EQ(json.at("certificate").at("method"), "fixed-end chord");
+  EXPECT_EQ(json.at("certificate").at("certified"), true);
+}
+
+TEST(ExtrasCli, CompareTableShowsEachMethod) {
+  const CliRun run = RunCli(std::string("compare ") + kSqrt2);
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* line :
+       {"fixed-end chord     1.4142135623731          22                  24  yes        14 of 14",
+        "bisection (Boost)   1.4142135623731          55                  57  yes        14 of 14"})
+    EXPECT_TRUE(Contains(run.out, line)) << run.out;
+}
+
+struct CompareExitRow {
+  const char* name;
+  std::string arguments;
+  int exitCode;
+  const char* err;
+};
+
+void PrintTo(const CompareExitRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class CompareExit : public testing::TestWithParam<CompareExitRow> {};
+
+TEST_P(CompareExit, SaysHowItEnded) {
+  const CliRun run = RunCli("compare " + GetParam().arguments);
+  EXPECT_EQ(run.exitCode, GetParam().exitCode);
+  EXPECT_EQ(run.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExtrasCli, CompareExit,
+    testing::Values(CompareExitRow{"NotApplicable", "--choice 1 --a 2 --b 3 --c2 1 --c0 -2", 3, ""},
+                    CompareExitRow{"OtherMethodsGoOnAfterTheChordFaults",
+                                   "--choice 1 --a 0 --b 3 --c2 1 --c1 -2", 0, ""},
+                    CompareExitRow{"NoNumber", "--a 'x y'", 1,
+                                   "'x y' is not a valid floating point value.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExtrasCli, HelpNamesCompare) {
+  const CliRun help = RunCli("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(Contains(help.out, "compare"));
+  const CliRun solveHelp = RunCli("solve --help");
+  EXPECT_TRUE(Contains(solveHelp.out, "--plot"));
+  EXPECT_TRUE(Contains(solveHelp.out, "--certify"));
+}
+
+}  // namespace
