@@ -16,6 +16,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   locales
   nlohmann-json3-dev libcli11-dev
+  libcairo2-dev libmpfi-dev libboost-math-dev
+  lintian appstream desktop-file-utils man-db
   qt6-base-dev fonts-liberation
   xvfb xauth xdotool xclip imagemagick
 )

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 #   build/        the native build: on x86 the x87 backend, the window and its end-to-end test on a
-#                 virtual screen, the differential test against the software backend, benchmarks
-#   build-soft/   on x86, every test again on the software backend
+#                 virtual screen, the differential test against the software backend, benchmarks;
+#                 then the Debian package, checked as Debian checks packages
+#   build-soft/   on x86, every test again on the software backend, and the CLI's plots,
+#                 certificates and comparisons compared byte for byte with the x87 build's
 #   build-asan/   every engine and CLI test under AddressSanitizer and UndefinedBehaviorSanitizer
 #                 (clang), then a short run of each fuzz target
 #   build-arm64/  on x86, the engine and the CLI cross-built for ARM64, tests run under qemu, and
@@ -59,12 +61,17 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+stage "The Debian package"
+cmake --build build --target package
+scripts/check-package.sh build
+
 if $on_x86; then
   stage "Software backend on x86"
   cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=Release -DZEROCORDA_SOFT_EXTREAL=ON \
     -DZEROCORDA_BUILD_BENCH=OFF
   cmake --build build-soft -j"$jobs"
   ctest --test-dir build-soft --output-on-failure -j"$jobs"
+  scripts/compare-cli-extras.sh build/cli/zerocorda-cli build-soft/cli/zerocorda-cli
 fi
 
 stage "AddressSanitizer and UndefinedBehaviorSanitizer"
