@@ -1,5 +1,7 @@
 #include "cli/json_values.h"
 
+#include <ostream>
+
 #include "cli/hex_bits.h"
 #include "cli/long_decimal.h"
 
@@ -21,6 +23,30 @@ nlohmann::json BoxesJson(const TextBoxes& boxes) {
 
 std::string DumpJson(const nlohmann::json& json) {
   return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void WriteJsonObject(std::ostream& out, const nlohmann::json& members, const std::string& name,
+                     const std::function<void(std::ostream&)>& writeValue) {
+  // An object dumps its members in the order of their keys, as std::map keeps them.
+  bool first = true, written = false;
+  const auto separate = [&] {
+    if (!first) out << ',';
+    first = false;
+  };
+  const auto writeNamed = [&] {
+    separate();
+    out << DumpJson(name) << ':';
+    writeValue(out);
+    written = true;
+  };
+  out << '{';
+  for (const auto& [key, value] : members.items()) {
+    if (!written && name < key) writeNamed();
+    separate();
+    out << DumpJson(key) << ':' << DumpJson(value);
+  }
+  if (!written) writeNamed();
+  out << '}';
 }
 
 }  // namespace zerocorda

@@ -1,5 +1,7 @@
 #pragma once
 // The JSON shapes shared by the CLI's answers: values, errors and boxes.
+#include <functional>
+#include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -20,5 +22,11 @@ nlohmann::json BoxesJson(const TextBoxes& boxes);
 
 // One line of JSON; bytes that are not UTF-8 are replaced rather than rejected.
 std::string DumpJson(const nlohmann::json& json);
+
+// Writes the object `members` with one more member, `name`, whose value `writeValue` writes
+// straight to `out`, exactly as DumpJson would write the whole (members in key order), without
+// holding that value. `members` must not hold `name`.
+void WriteJsonObject(std::ostream& out, const nlohmann::json& members, const std::string& name,
+                     const std::function<void(std::ostream&)>& writeValue);
 
 }  // namespace zerocorda

@@ -1,12 +1,11 @@
 #include "cli/solve_command.h"
 
-#include <iomanip>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cli/json_values.h"
-#include "cli/long_decimal.h"
 #include "cli/observer_fan_out.h"
+#include "cli/text_trace.h"
 #include "cli/trace_recorder.h"
 #include "numeric/arithmetic/errors.h"
 #include "numeric/text/number_text.h"
@@ -17,49 +16,32 @@ namespace zerocorda {
 
 namespace {
 
-const char* FixedEndName(FixedEnd end) {
-  return end == FixedEnd::kA ? "a" : "b";
-}
-
-void PrintTraceTable(const TraceRecorder& trace, std::ostream& out) {
-  if (!trace.Chord()) return;
-  const InitialChord& chord = *trace.Chord();
-  out << "F(a)  = " << LongDecimal(chord.fa) << "\n"
-      << "F(b)  = " << LongDecimal(chord.fb) << "\n"
-      << "x0    = " << LongDecimal(chord.x0) << "  (initial chord)\n"
-      << "F(x0) = " << LongDecimal(chord.fx0) << "\n"
-      << "fixed end: " << FixedEndName(chord.fixedEnd) << "\n";
-  out << std::setw(6) << "cycle"
-      << "  " << std::left << std::setw(28) << "x" << std::setw(28) << "F(x)"
-      << "correction" << std::right << "\n";
-  for (const CycleRecord& cycle : trace.Cycles()) {
-    out << std::setw(6) << cycle.counter << "  " << std::left << std::setw(28)
-        << LongDecimal(cycle.x) << std::setw(28) << LongDecimal(cycle.fx)
-        << LongDecimal(cycle.correction) << std::right << "\n";
-  }
-  if (!trace.Cycles().empty())
-    out << "x after cycle " << trace.Cycles().back().counter << " = "
-        << LongDecimal(trace.Cycles().back().next) << "\n";
-}
-
-nlohmann::json TraceJson(const TraceRecorder& trace) {
-  nlohmann::json cycles = nlohmann::json::array();
-  for (const CycleRecord& cycle : trace.Cycles())
-    cycles.push_back({{"cycle", cycle.counter},
-                      {"x", ValueJson(cycle.x)},
-                      {"fx", ValueJson(cycle.fx)},
-                      {"correction", ValueJson(cycle.correction)},
-                      {"next", ValueJson(cycle.next)}});
-  nlohmann::json json = {{"cycles", cycles}};
+// {"cycles": [...], "fa": ..., "fb": ..., "fixed_end": ..., "fx0": ..., "x0": ...}, a row at a
+// time.
+void WriteTraceJson(const TraceRecorder& trace, std::ostream& out) {
+  nlohmann::json chordMembers = nlohmann::json::object();
   if (trace.Chord()) {
     const InitialChord& chord = *trace.Chord();
-    json["fa"] = ValueJson(chord.fa);
-    json["fb"] = ValueJson(chord.fb);
-    json["x0"] = ValueJson(chord.x0);
-    json["fx0"] = ValueJson(chord.fx0);
-    json["fixed_end"] = FixedEndName(chord.fixedEnd);
+    chordMembers["fa"] = ValueJson(chord.fa);
+    chordMembers["fb"] = ValueJson(chord.fb);
+    chordMembers["x0"] = ValueJson(chord.x0);
+    chordMembers["fx0"] = ValueJson(chord.fx0);
+    chordMembers["fixed_end"] = chord.fixedEnd == FixedEnd::kA ? "a" : "b";
   }
-  return json;
+  WriteJsonObject(out, chordMembers, "cycles", [&trace](std::ostream& rows) {
+    rows << '[';
+    bool first = true;
+    for (const CycleRecord& cycle : trace.Cycles()) {
+      if (!first) rows << ',';
+      first = false;
+      rows << DumpJson({{"cycle", cycle.counter},
+                        {"x", ValueJson(cycle.x)},
+                        {"fx", ValueJson(cycle.fx)},
+                        {"correction", ValueJson(cycle.correction)},
+                        {"next", ValueJson(cycle.next)}});
+    }
+    rows << ']';
+  });
 }
 
 }  // namespace
@@ -68,8 +50,13 @@ int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err, 
   MapTextBoxes boxes;
   for (const auto& [box, text] : request.inputs) boxes.SetText(box, text);
   Coeff coeff{};
-  TraceRecorder trace;
-  ObserverFanOut observers(request.trace ? &trace : nullptr, addOn ? addOn->Observer() : nullptr);
+  // Text is written as the calculation goes; JSON rows wait for the members before "trace".
+  TextTrace textTrace(out);
+  TraceRecorder jsonTrace;
+  ZeroObserver* trace = !request.trace ? nullptr
+                        : request.json ? static_cast<ZeroObserver*>(&jsonTrace)
+                                       : &textTrace;
+  ObserverFanOut observers(trace, addOn ? addOn->Observer() : nullptr);
 
   std::optional<Exception> error;
   ZeroResult outcome;
@@ -91,13 +78,17 @@ int RunSolve(const SolveRequest& request, std::ostream& out, std::ostream& err, 
       json["cycles"] =
           notApplicable ? nlohmann::json(nullptr) : nlohmann::json(boxes.Text(Box::Edit3));
     }
-    if (request.trace) json["trace"] = TraceJson(trace);
     if (addOn && !addOn->Report(run, &json, out, err)) exitCode = kExitError;
-    out << DumpJson(json) << "\n";
+    if (request.trace)
+      WriteJsonObject(out, json, "trace",
+                      [&jsonTrace](std::ostream& to) { WriteTraceJson(jsonTrace, to); });
+    else
+      out << DumpJson(json);
+    out << "\n";
     return exitCode;
   }
 
-  if (request.trace) PrintTraceTable(trace, out);
+  if (request.trace) textTrace.Finish();
   if (error) {
     err << error->Message() << ".\n";
   } else {

@@ -1,7 +1,9 @@
 #pragma once
-// Keeps what FindZero lets an observer see, for the CLI's trace.
+// Keeps what FindZero lets an observer see, for the CLI's JSON trace: its rows can be written
+// only once the calculation has ended, after the members that sort before "trace". A record
+// takes a few dozen bytes, and a deque grows without copying what it holds.
+#include <deque>
 #include <optional>
-#include <vector>
 
 #include "solver/root_finder.h"
 
@@ -13,11 +15,11 @@ class TraceRecorder : public ZeroObserver {
   void OnCycle(const CycleRecord& cycle) override { cycles_.push_back(cycle); }
 
   const std::optional<InitialChord>& Chord() const { return chord_; }
-  const std::vector<CycleRecord>& Cycles() const { return cycles_; }
+  const std::deque<CycleRecord>& Cycles() const { return cycles_; }
 
  private:
   std::optional<InitialChord> chord_;
-  std::vector<CycleRecord> cycles_;
+  std::deque<CycleRecord> cycles_;
 };
 
 }  // namespace zerocorda

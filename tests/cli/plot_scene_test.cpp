@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -82,7 +83,7 @@ class Chords : public testing::TestWithParam<ChordRow> {};
 TEST_P(Chords, EndWhereTheTraceSays) {
   PlotRun run;
   Calculate(GetParam().boxes, run);
-  const std::vector<CycleRecord>& cycles = run.trace.Cycles();
+  const std::deque<CycleRecord>& cycles = run.trace.Cycles();
   ASSERT_EQ(cycles.size(), GetParam().cycles);
   ASSERT_TRUE(run.trace.Chord().has_value());
   const InitialChord& initial = *run.trace.Chord();
