@@ -1,13 +1,13 @@
 #include "cli/batch_protocol.h"
 
 #include <cstdint>
-#include <istream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <stdexcept>
 
 #include "cli/hex_bits.h"
+#include "cli/json_nesting.h"
 #include "cli/json_values.h"
 #include "numeric/arithmetic/errors.h"
 #include "numeric/arithmetic/transcendental.h"
@@ -179,9 +179,13 @@ json Answer(const json& request, char localeMark) {
 }  // namespace
 
 std::optional<std::string> AnswerBatchLine(std::string_view line, char localeMark) {
+  if (line.size() > kMaxRequestBytes) return TooLongLineAnswer();
   if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
   json answer;
   try {
+    if (NestsDeeperThan(line, kMaxRequestNesting))
+      throw RequestError("arrays and objects nest deeper than " +
+                         std::to_string(kMaxRequestNesting) + " levels");
     const json request = json::parse(line.begin(), line.end(), nullptr, false);
     if (request.is_discarded()) throw RequestError("not valid JSON");
     answer = Answer(request, localeMark);
@@ -191,10 +195,31 @@ std::optional<std::string> AnswerBatchLine(std::string_view line, char localeMar
   return DumpJson(answer);
 }
 
-void RunBatch(std::istream& in, std::ostream& out, char localeMark) {
+std::string TooLongLineAnswer() {
+  return DumpJson({{"request_error",
+                    "the line is longer than " + std::to_string(kMaxRequestBytes) + " bytes"}});
+}
+
+BatchEnd RunBatch(BoundedLineReader& in, std::ostream& out, char localeMark) {
   std::string line;
-  while (std::getline(in, line)) {
-    if (const auto answer = AnswerBatchLine(line, localeMark)) out << *answer << '\n' << std::flush;
+  for (;;) {
+    std::optional<std::string> answer;
+    switch (in.Next(line)) {
+      case BoundedLineReader::Result::kEnd:
+        return BatchEnd::kEndOfInput;
+      case BoundedLineReader::Result::kReadError:
+        return BatchEnd::kReadFailed;
+      case BoundedLineReader::Result::kTooLong:
+        answer = TooLongLineAnswer();
+        break;
+      case BoundedLineReader::Result::kLine:
+        answer = AnswerBatchLine(line, localeMark);
+        break;
+    }
+    if (answer) {
+      out << *answer << '\n' << std::flush;
+      if (!out) return BatchEnd::kWriteFailed;
+    }
   }
 }
 

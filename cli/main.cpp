@@ -1,13 +1,18 @@
 // zerocorda-cli: the command-line companion of the Zerocorda window, on the same engine.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "cli/batch_protocol.h"
+#include "cli/bounded_line_reader.h"
 #include "cli/build_info.h"
 #include "cli/help_formatter.h"
 #include "cli/solve_command.h"
+#include "cli/standard_streams.h"
 #include "numeric/arithmetic/float_environment.h"
 #include "numeric/text/number_text.h"
 #include "ui/calculate/box_table.h"
@@ -37,9 +42,12 @@ constexpr const char* kSolveFooter =
 constexpr const char* kBatchFooter =
     "Reads one JSON request a line on standard input and writes one JSON answer a\n"
     "line on standard output, in order, flushed after each. Values travel as 20 hex\n"
-    "digits of the 80-bit pattern. The protocol is batch-protocol.md in the\n"
-    "documentation (/usr/share/doc/zerocorda/ where the package is installed, docs/\n"
-    "in the source).\n"
+    "digits of the 80-bit pattern. A line longer than 1 MiB, or nested deeper than\n"
+    "64 arrays and objects, answers a request error. The protocol is\n"
+    "batch-protocol.md in the documentation (/usr/share/doc/zerocorda/ where the\n"
+    "package is installed, docs/ in the source).\n"
+    "Exit codes: 0 end of input, 1 standard input could not be read or an answer\n"
+    "could not be written (the run stops there).\n"
     "Example:\n"
     "  echo '{\"op\":\"parse_real\",\"text\":\"0.1\",\"mark\":\".\"}' | zerocorda-cli batch";
 
@@ -76,12 +84,24 @@ void AddCalculationOptions(CLI::App* command, zerocorda::SolveRequest& request,
       });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunStandardInputBatch(char localeMark) {
   using namespace zerocorda;
-  ResetFloatEnvironment();
-  LoadDecimalMark();
+  BoundedLineReader in(STDIN_FILENO, kMaxRequestBytes);
+  switch (RunBatch(in, std::cout, localeMark)) {
+    case BatchEnd::kEndOfInput:
+      return kExitFound;
+    case BatchEnd::kReadFailed:
+      ReportInputFailure(in.Error(), std::cerr);
+      return kExitError;
+    case BatchEnd::kWriteFailed:
+      break;  // reported when the output is finished
+  }
+  return kExitError;
+}
+
+// The commands, their options and the run of the one named.
+int RunCommandLine(int argc, char** argv) {
+  using namespace zerocorda;
 
   CLI::App app{kDescription, "zerocorda-cli"};
   app.formatter(std::make_shared<SynopsisFormatter>());
@@ -135,8 +155,7 @@ int main(int argc, char** argv) {
   }
 
   if (*batch) {
-    RunBatch(std::cin, std::cout, DecimalMark());
-    return 0;
+    return RunStandardInputBatch(DecimalMark());
   }
 #if ZEROCORDA_CLI_EXTRAS
   if (*compare) {
@@ -152,4 +171,19 @@ int main(int argc, char** argv) {
   }
 #endif
   return RunSolve(request, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace zerocorda;
+  ResetFloatEnvironment();
+  LoadDecimalMark();
+  if (!StandardOutput::IsOpen()) {
+    StandardOutput::ReportFailure(EBADF, std::cerr);
+    return kExitError;
+  }
+  StandardOutput output;
+  const int exitCode = RunCommandLine(argc, argv);
+  return output.Finish(std::cerr) ? exitCode : kExitError;
 }
