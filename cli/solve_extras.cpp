@@ -5,7 +5,6 @@
 
 #include "cli/calculation_inputs.h"
 #include "cli/certify/certificate_report.h"
-#include "cli/plot/plot_file.h"
 #include "cli/plot/plot_scene.h"
 
 namespace zerocorda {
@@ -58,8 +57,9 @@ void SolveExtras::ReportCertificate(const SolveRun& run, nlohmann::json* json, s
 }
 
 bool SolveExtras::ReportPlot(const SolveRun& run, nlohmann::json* json, std::ostream& err) {
-  const PlotScene scene = BuildPlotScene(ReadCalculationInputs(run.boxes, run.mark), recorder_, EndOf(run));
-  const std::optional<std::string> failure = WritePlotFile(scene, *request_.plotFile);
+  const PlotScene scene =
+      BuildPlotScene(ReadCalculationInputs(run.boxes, run.mark), recorder_, EndOf(run));
+  const std::optional<std::string> failure = request_.writePlot(scene, *request_.plotFile);
   if (json) {
     const size_t cycleChords = scene.chords.empty() ? 0 : scene.chords.size() - 1;
     (*json)["plot"] = {{"file", *request_.plotFile},

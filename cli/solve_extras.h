@@ -1,17 +1,23 @@
 #pragma once
 // `solve --plot FILE` and `solve --certify`: what they watch during the calculation and what
 // they add to its output.
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "cli/plot/chord_recorder.h"
+#include "cli/plot/plot_file.h"
 #include "cli/solve_command.h"
 
 namespace zerocorda {
 
+// Writes the plot to its file: nothing on success, else why not (WritePlotFile).
+using PlotWriter = std::function<std::optional<std::string>(const PlotScene&, const std::string&)>;
+
 struct SolveExtrasRequest {
   std::optional<std::string> plotFile;
   bool certify = false;
+  PlotWriter writePlot = WritePlotFile;
 };
 
 class SolveExtras : public SolveAddOn {

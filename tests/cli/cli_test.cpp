@@ -42,6 +42,13 @@ CliRun RunCli(const std::string& arguments, const std::string& input = "") {
   return CliRun{WEXITSTATUS(status), out, err.str()};
 }
 
+// x^2 - 2 on [0, 2] as JSON, the choice repaired to 1.
+constexpr const char* kSqrt2Json =
+    R"({"applicable":true,"boxes":{"a":"0","b":"2","c0":"-2","c1":"0","c2":"1","c3":"0","c4":"0",)"
+    R"("c5":"0","choice":"1","cycles":"22","x":"1.4142135623731"},"cycles":"22","error":null,)"
+    R"("x":"1.4142135623731"})"
+    "\n";
+
 struct SolveRow {
   const char* name;
   const char* arguments;
@@ -64,35 +71,44 @@ TEST_P(Solve, PrintsWhatTheWindowShowsWithItsExitCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, Solve,
-    testing::Values(SolveRow{"Found", "solve --choice 1 --a 0 --b 2 --c2 1 --c0 -2", 0,
-                             "X=1.4142135623731\nN° cicli=22\n", ""},
-                    SolveRow{"NotApplicable", "solve --choice 1 --a 2 --b 3 --c2 1 --c0 -2", 3,
-                             "X=Metodo non applicabile\n", ""},
-                    SolveRow{"ConversionError", "solve --a 'x y' --b 1", 1, "",
-                             "'x y' is not a valid floating point value.\n"},
-                    SolveRow{"EmptyBoxesFaultLikeTheWindow", "solve", 1, "",
-                             "Invalid floating point operation.\n"},
-                    SolveRow{"DecimalComma", "solve --decimal-mark , --a 0 --b 1 --c1 2 --c0 -1", 0,
-                             "X=0,5\nN° cicli=1\n", ""},
-                    SolveRow{"UnknownOption", "solve --d 1", 2, "", nullptr},
-                    SolveRow{"NoSubcommand", "", 2, "", nullptr}),
+    testing::Values(
+        SolveRow{"Found", "solve --choice 1 --a 0 --b 2 --c2 1 --c0 -2", 0,
+                 "X=1.4142135623731\nN° cicli=22\n", ""},
+        SolveRow{"NotApplicable", "solve --choice 1 --a 2 --b 3 --c2 1 --c0 -2", 3,
+                 "X=Metodo non applicabile\n", ""},
+        SolveRow{"ConversionError", "solve --a 'x y' --b 1", 1, "",
+                 "'x y' is not a valid floating point value.\n"},
+        SolveRow{"EmptyBoxesFaultLikeTheWindow", "solve", 1, "",
+                 "Invalid floating point operation.\n"},
+        SolveRow{"DecimalComma", "solve --decimal-mark , --a 0 --b 1 --c1 2 --c0 -1", 0,
+                 "X=0,5\nN° cicli=1\n", ""},
+        SolveRow{"UnusualDecimalMark", "solve --decimal-mark _ --a 0 --b 1 --c1 2 --c0 -1", 0,
+                 "X=0_5\nN° cicli=1\n", ""},
+        SolveRow{"EmptyTextAfterEquals", "solve --a= --b 2 --c2 1 --c0 -2", 0,
+                 "X=1.4142135623731\nN° cicli=22\n", ""},
+        SolveRow{"EmptyChoiceAfterEqualsTakesNotTheNextOption",
+                 "solve --choice= --json --a 0 --b 2 --c2 1 --c0 -2", 0, kSqrt2Json, ""},
+        SolveRow{"FlagWithEquals", "solve --json= --a 0 --b 2 --c2 1 --c0 -2", 0, kSqrt2Json, ""},
+        SolveRow{"UnknownOption", "solve --d 1", 2, "", nullptr},
+        SolveRow{"NoSubcommand", "", 2, "", nullptr}),
     zerocorda::testing_support::RowName());
 
 TEST(Cli, HelpOpensWithTheSynopsisOfEveryCommandAndOption) {
   const CliRun help = RunCli("--help");
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_EQ(help.out.substr(0, help.out.find("\n\n") + 1),
-            "Usage: zerocorda-cli solve [--choice TEXT] [--a TEXT] [--b TEXT] [--c5 TEXT]\n"
-            "                           [--c4 TEXT] [--c3 TEXT] [--c2 TEXT] [--c1 TEXT]\n"
-            "                           [--c0 TEXT] [--decimal-mark CHAR] [--trace] [--json]\n"
+  const char* const synopsis =
+      "Usage: zerocorda-cli solve [--choice TEXT] [--a TEXT] [--b TEXT] [--c5 TEXT]\n"
+      "                           [--c4 TEXT] [--c3 TEXT] [--c2 TEXT] [--c1 TEXT]\n"
+      "                           [--c0 TEXT] [--decimal-mark CHAR] [--trace] [--json]\n"
 #if ZEROCORDA_CLI_EXTRAS
-            "                           [--plot FILE] [--certify]\n"
-            "       zerocorda-cli compare [--choice TEXT] [--a TEXT] [--b TEXT] [--c5 TEXT]\n"
-            "                             [--c4 TEXT] [--c3 TEXT] [--c2 TEXT] [--c1 TEXT]\n"
-            "                             [--c0 TEXT] [--decimal-mark CHAR] [--json]\n"
+      "                           [--plot FILE] [--certify]\n"
+      "       zerocorda-cli compare [--choice TEXT] [--a TEXT] [--b TEXT] [--c5 TEXT]\n"
+      "                             [--c4 TEXT] [--c3 TEXT] [--c2 TEXT] [--c1 TEXT]\n"
+      "                             [--c0 TEXT] [--decimal-mark CHAR] [--json]\n"
 #endif
-            "       zerocorda-cli batch\n"
-            "       zerocorda-cli --help | --version\n");
+      "       zerocorda-cli batch\n"
+      "       zerocorda-cli --help | --version\n";
+  EXPECT_EQ(help.out.substr(0, help.out.find("\n\n") + 1), synopsis);
 }
 
 class HelpText : public testing::TestWithParam<const char*> {};

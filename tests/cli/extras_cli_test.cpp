@@ -116,6 +116,16 @@ TEST(ExtrasCli, PlotNeedsAKnownExtension) {
   EXPECT_TRUE(Contains(run.err, "must end in .svg, .png or .pdf")) << run.err;
 }
 
+TEST(ExtrasCli, PlotWithEqualsAndNothingAfterIsTheEmptyName) {
+  const std::string path = TempPath("not_written.svg");
+  std::remove(path.c_str());
+  const CliRun run = RunCli("solve --plot= " + path + " " + kSqrt2);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(Contains(run.err, "--plot: must end in .svg, .png or .pdf")) << run.err;
+  EXPECT_FALSE(std::ifstream(path).good()) << "the next argument is no plot name";
+  std::remove(path.c_str());
+}
+
 TEST(ExtrasCli, PlotJsonSaysWhatWasDrawn) {
   const std::string path = TempPath("quintic.pdf");
   const CliRun run =
@@ -181,7 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CompareExitRow{"OtherMethodsGoOnAfterTheChordFaults",
                                    "--choice 1 --a 0 --b 3 --c2 1 --c1 -2", 0, ""},
                     CompareExitRow{"NoNumber", "--a 'x y'", 1,
-                                   "'x y' is not a valid floating point value.\n"}),
+                                   "'x y' is not a valid floating point value.\n"},
+                    CompareExitRow{"EmptyTextAfterEqualsTakesNotTheNextOption",
+                                   "--a= --json --b 2 --c2 1 --c0 -2", 0, ""},
+                    CompareExitRow{"ToFullDevice", "--a 0 --b 2 --c2 1 --c0 -2 > /dev/full", 1,
+                                   "Standard output could not be written: No space left on "
+                                   "device.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExtrasCli, HelpNamesCompare) {
