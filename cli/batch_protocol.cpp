@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "cli/decimal_mark_rule.h"
 #include "cli/hex_bits.h"
 #include "cli/json_nesting.h"
 #include "cli/json_values.h"
@@ -74,7 +75,9 @@ char MarkField(const json& request, char localeMark) {
   if (it == request.end()) return localeMark;
   if (!it->is_string() || it->get<std::string>().size() != 1)
     throw RequestError("\"mark\" must be a string of one byte");
-  return it->get<std::string>()[0];
+  const char mark = it->get<std::string>()[0];
+  if (const auto problem = DecimalMarkProblem(mark)) throw RequestError("\"mark\" " + *problem);
+  return mark;
 }
 
 json AnswerCalculate(const json& request, char mark) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/build_info.h"
+#include "cli/decimal_mark_rule.h"
 #include "cli/empty_option_values.h"
 #include "cli/help_formatter.h"
 #include "cli/solve_command.h"
@@ -31,7 +32,8 @@ constexpr const char* kDescription =
 constexpr const char* kSolveFooter =
     "Each value is taken as the text typed into the window's box (an omitted one is\n"
     "an empty box, which counts as 0; an empty or odd choice is repaired as the\n"
-    "window does). --a= and --a '' both give the empty text.\n"
+    "window does). --a= and --a '' both give the empty text. The decimal mark is\n"
+    "one byte, not a digit, a sign, e, E or white space.\n"
     "Example: zerocorda-cli solve --choice 1 --a 0 --b 2 --c2 1 --c0 -2\n"
     "  prints X=1.4142135623731 and N° cicli=22.\n"
     "Exit codes: 0 zero found, 3 method not applicable (F(a) and F(b) of the same\n"
@@ -77,7 +79,8 @@ void AddCalculationOptions(CLI::App* command, SolveRequest& request, std::string
                    "decimal separator to read and show numbers with (default: the locale's)")
       ->option_text("CHAR")
       ->check([](const std::string& text) {
-        return text.size() == 1 ? std::string() : std::string("must be one character");
+        if (text.size() != 1) return std::string("must be one byte");
+        return DecimalMarkProblem(text[0]).value_or(std::string());
       });
 }
 

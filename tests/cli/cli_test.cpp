@@ -93,6 +93,51 @@ INSTANTIATE_TEST_SUITE_P(
         SolveRow{"NoSubcommand", "", 2, "", nullptr}),
     zerocorda::testing_support::RowName());
 
+struct UsageRow {
+  const char* name;
+  const char* arguments;
+  const char* message;  // the first line on standard error
+};
+
+class UsageError : public testing::TestWithParam<UsageRow> {};
+
+TEST_P(UsageError, SaysWhyWithExitCodeTwo) {
+  const CliRun run = RunCli(GetParam().arguments);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, std::string(GetParam().message) + "\nRun with --help for more information.\n");
+}
+
+// A mark that a number holds for something else would make numbers read two ways: with the mark
+// 5, 0.5 would show as 055.
+INSTANTIATE_TEST_SUITE_P(
+    Cli, UsageError,
+    testing::Values(
+        UsageRow{"DigitMark", "solve --decimal-mark 5 --a 0 --b 1 --c1 2 --c0 -1",
+                 "--decimal-mark: must not be a digit: it would read as a digit of the number"},
+        UsageRow{
+            "PlusMark", "solve --decimal-mark + --a 0",
+            "--decimal-mark: must not be a sign: it would read as the sign of the number or of "
+            "its exponent"},
+        UsageRow{
+            "MinusMark", "solve --decimal-mark=- --a 0",
+            "--decimal-mark: must not be a sign: it would read as the sign of the number or of "
+            "its exponent"},
+        UsageRow{"ExponentMark", "solve --decimal-mark e --a 0",
+                 "--decimal-mark: must not be e or E: it would read as the start of the exponent"},
+        UsageRow{"UpperExponentMark", "solve --decimal-mark E --a 0",
+                 "--decimal-mark: must not be e or E: it would read as the start of the exponent"},
+        UsageRow{"SpaceMark", "solve --decimal-mark ' ' --a 0",
+                 "--decimal-mark: must not be white space: it would read as space around the "
+                 "number"},
+        UsageRow{"TabMark", "solve --decimal-mark '\t' --a 0",
+                 "--decimal-mark: must not be white space: it would read as space around the "
+                 "number"},
+        UsageRow{"TwoByteMark", "solve --decimal-mark · --a 0", "--decimal-mark: must be one byte"},
+        UsageRow{"EmptyMarkAfterEquals", "solve --decimal-mark= --a 0",
+                 "--decimal-mark: must be one byte"}),
+    zerocorda::testing_support::RowName());
+
 TEST(Cli, HelpOpensWithTheSynopsisOfEveryCommandAndOption) {
   const CliRun help = RunCli("--help");
   EXPECT_EQ(help.exitCode, 0);

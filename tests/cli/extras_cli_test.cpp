@@ -194,6 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    "'x y' is not a valid floating point value.\n"},
                     CompareExitRow{"EmptyTextAfterEqualsTakesNotTheNextOption",
                                    "--a= --json --b 2 --c2 1 --c0 -2", 0, ""},
+                    CompareExitRow{"DigitMark", "--decimal-mark 5 --a 0 --b 2 --c2 1 --c0 -2", 2,
+                                   "--decimal-mark: must not be a digit: it would read as a digit "
+                                   "of the number\nRun with --help for more information.\n"},
                     CompareExitRow{"ToFullDevice", "--a 0 --b 2 --c2 1 --c0 -2 > /dev/full", 1,
                                    "Standard output could not be written: No space left on "
                                    "device.\n"}),
