@@ -11,6 +11,11 @@ nlohmann::json ValueJson(ExtReal value) {
   return {{"hex", ToHexBits(value)}, {"decimal", LongDecimal(value)}};
 }
 
+void WriteValueJson(std::ostream& out, ExtReal value) {
+  // Both texts are ASCII letters, digits and signs: nothing to escape.
+  out << "{\"decimal\":\"" << LongDecimal(value) << "\",\"hex\":\"" << ToHexBits(value) << "\"}";
+}
+
 nlohmann::json ErrorJson(const Exception& error) {
   return {{"class", error.ClassName()}, {"message", error.Message()}};
 }

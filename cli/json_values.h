@@ -13,6 +13,8 @@ namespace zerocorda {
 
 // {"hex": 20 hex digits, "decimal": 21 significant digits}
 nlohmann::json ValueJson(ExtReal value);
+// The same, written straight to `out` as DumpJson would write it.
+void WriteValueJson(std::ostream& out, ExtReal value);
 
 // {"class": ..., "message": ... (without a trailing period)}
 nlohmann::json ErrorJson(const Exception& error);

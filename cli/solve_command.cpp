@@ -31,14 +31,18 @@ void WriteTraceJson(const TraceRecorder& trace, std::ostream& out) {
   WriteJsonObject(out, chordMembers, "cycles", [&trace](std::ostream& rows) {
     rows << '[';
     bool first = true;
+    // {"correction":..,"cycle":..,"fx":..,"next":..,"x":..}: the keys in order, as a dump has them.
     for (const CycleRecord& cycle : trace.Cycles()) {
-      if (!first) rows << ',';
+      rows << (first ? "{" : ",{") << "\"correction\":";
       first = false;
-      rows << DumpJson({{"cycle", cycle.counter},
-                        {"x", ValueJson(cycle.x)},
-                        {"fx", ValueJson(cycle.fx)},
-                        {"correction", ValueJson(cycle.correction)},
-                        {"next", ValueJson(cycle.next)}});
+      WriteValueJson(rows, cycle.correction);
+      rows << ",\"cycle\":" << cycle.counter << ",\"fx\":";
+      WriteValueJson(rows, cycle.fx);
+      rows << ",\"next\":";
+      WriteValueJson(rows, cycle.next);
+      rows << ",\"x\":";
+      WriteValueJson(rows, cycle.x);
+      rows << '}';
     }
     rows << ']';
   });

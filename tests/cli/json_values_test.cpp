@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -45,5 +46,30 @@ INSTANTIATE_TEST_SUITE_P(
                     MemberRow{"UpperCaseSortsFirst", {{"a", 1}}, "Z", 2},
                     MemberRow{"NotUtf8Replaced", {{"t", "\xff"}}, "u", "\xfe"}),
     zerocorda::testing_support::RowName());
+
+struct ValueRow {
+  const char* name;
+  uint16_t signAndExponent;
+  uint64_t significand;
+};
+
+class WriteValueJson : public testing::TestWithParam<ValueRow> {};
+
+TEST_P(WriteValueJson, WritesWhatDumpJsonWrites) {
+  const zerocorda::ExtReal value =
+      zerocorda::ExtReal::FromBits(GetParam().signAndExponent, GetParam().significand);
+  std::ostringstream out;
+  zerocorda::WriteValueJson(out, value);
+  EXPECT_EQ(out.str(), zerocorda::DumpJson(zerocorda::ValueJson(value)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, WriteValueJson,
+                         testing::Values(ValueRow{"One", 0x3FFF, uint64_t{1} << 63},
+                                         ValueRow{"MinusZero", 0x8000, 0},
+                                         ValueRow{"Denormal", 0x0000, 1},
+                                         ValueRow{"Largest", 0x7FFE, ~uint64_t{0}},
+                                         ValueRow{"MinusInfinity", 0xFFFF, uint64_t{1} << 63},
+                                         ValueRow{"QuietNaN", 0x7FFF, uint64_t{3} << 62}),
+                         zerocorda::testing_support::RowName());
 
 }  // namespace
