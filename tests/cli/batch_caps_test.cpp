@@ -112,8 +112,7 @@ TEST(BatchCaps, PeakMemoryStaysBounded) {
 #ifdef ZEROCORDA_UNDER_ASAN
   GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine make the peak meaningless";
 #endif
-  // The input goes to its file piece by piece: the child starts as a copy of this process, and
-  // its peak counts from there.
+  // The input goes to its file piece by piece: the program's peak counts from this process's.
   const std::string path =
       testing::TempDir() + "batch_caps_" + std::to_string(getpid()) + "_large.jsonl";
   {

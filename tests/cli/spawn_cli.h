@@ -4,6 +4,7 @@
 // standard error and its peak memory.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,37 +15,65 @@
 #include <sstream>
 #include <string>
 
+extern char** environ;
+
 namespace zerocorda::testing_support {
 
 struct SpawnedRun {
   int exitCode = -1;  // -1 when it did not exit normally
   int signal = 0;     // the signal that ended it, if one did
   std::string err;
-  long peakKilobytes = 0;  // its peak resident set
+  // Its peak resident set. The kernel counts from what the process was started as: posix_spawn
+  // shares this process's memory until the program starts, so this process's own peak is a
+  // floor of the figure (a few MB, as long as a test holds nothing large while it spawns).
+  long peakKilobytes = 0;
 };
 
 // `inFd` and `outFd` become the program's standard input and output (-1: closed). Through the
-// shell, as `exec`, so that what is measured is the program itself, in the C locale.
+// shell, as `exec`, so that what is measured is the program itself, in the C locale. (posix_spawn,
+// not fork: under qemu's user emulation, which runs the ARM64 build's tests, glibc's fork() never
+// returns in the child.)
 inline SpawnedRun SpawnCli(const std::string& arguments, int inFd, int outFd,
                            bool ignoreSigpipe = false) {
   const std::string errFile =
       ::testing::TempDir() + "spawn_cli_" + std::to_string(getpid()) + "_stderr.txt";
   const std::string command = "LC_ALL=C exec " ZEROCORDA_CLI " " + arguments;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (ignoreSigpipe) std::signal(SIGPIPE, SIG_IGN);
-    const int errFd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (errFd < 0 || dup2(errFd, 2) < 0) _exit(125);
-    if (errFd != 2) close(errFd);
-    if (inFd >= 0 ? dup2(inFd, 0) < 0 : close(0) != 0) _exit(125);
-    if (outFd >= 0 ? dup2(outFd, 1) < 0 : close(1) != 0) _exit(125);
-    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  if (inFd >= 0)
+    posix_spawn_file_actions_adddup2(&actions, inFd, 0);
+  else
+    posix_spawn_file_actions_addclose(&actions, 0);
+  if (outFd >= 0)
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+  else
+    posix_spawn_file_actions_addclose(&actions, 1);
+  // An ignored signal stays ignored in the program; otherwise SIGPIPE is reset to its default.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  if (!ignoreSigpipe) sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  struct sigaction ignore = {}, previous = {};
+  ignore.sa_handler = SIG_IGN;
+  if (ignoreSigpipe) sigaction(SIGPIPE, &ignore, &previous);
+
+  const char* const argv[] = {"sh", "-c", command.c_str(), nullptr};
+  pid_t pid = -1;
+  const int spawned =
+      posix_spawn(&pid, "/bin/sh", &actions, &attributes, const_cast<char* const*>(argv), environ);
+  if (ignoreSigpipe) sigaction(SIGPIPE, &previous, nullptr);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+
   SpawnedRun run;
   int status = 0;
   rusage usage{};
-  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return run;
+  if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid) return run;
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   run.peakKilobytes = usage.ru_maxrss;

@@ -110,20 +110,24 @@ TEST(Trace, HundredThousandCyclesInBoundedMemory) {
   const SpawnedRun run =
       SpawnCli("solve --trace --json --a 0 --b 20000 --c2 1 --c0 -200000000", -1, out);
   close(out);
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
+  // Its head and its tail: this process keeps small, as the next spawn's peak counts from it.
+  std::ifstream file(path, std::ios::binary);
+  std::string head(2000, '\0'), tail(2000, '\0');
+  file.read(head.data(), 2000);
+  file.seekg(-2000, std::ios::end);
+  file.read(tail.data(), 2000);
+  const auto size = file.tellg();
   std::remove(path.c_str());
-  const std::string json = text.str();
   EXPECT_EQ(run.exitCode, 1);
-  ASSERT_GT(json.size(), 2000u);
-  EXPECT_NE(json.find(R"("class":"ENoConvergence")"), std::string::npos);
-  EXPECT_NE(json.find(R"(},{"correction":)", json.size() - 2000), std::string::npos);
-  EXPECT_NE(json.find(R"(,"cycle":100000,)", json.size() - 2000), std::string::npos);
-  EXPECT_TRUE(json.ends_with(
+  ASSERT_TRUE(file) << "fewer than 2000 bytes";
+  EXPECT_GT(size, 30'000'000);
+  EXPECT_NE(head.find(R"("class":"ENoConvergence")"), std::string::npos);
+  EXPECT_NE(tail.find(R"(},{"correction":)"), std::string::npos);
+  EXPECT_NE(tail.find(R"(,"cycle":100000,)"), std::string::npos);
+  EXPECT_TRUE(tail.ends_with(
       R"("x0":{"decimal":"1.00000000000000000000e+04","hex":"400C9C40000000000000"}}})"
       "\n"))
-      << json.substr(json.size() - 200);
+      << tail.substr(1800);
 #ifndef ZEROCORDA_UNDER_ASAN
   EXPECT_LT(run.peakKilobytes, 64 * 1024);
 #endif
