@@ -20,7 +20,7 @@ TForm1::TForm1(FormHost& host, const ScreenMetrics& screen)
   ApplyDesignFonts(*this);
   ApplySystemColours();
   ScaleAtCreation(*this, *ui_->client, screen);
-  KeepOuterFrame(*this, kForm1OuterFrame);
+  PlaceOuterFrameOnce(*this, kForm1OuterFrame);
 
   for (QPushButton* button : {ui_->Button1, ui_->Button2}) InstallButtonKeys(*button);
   boxes_ = std::make_unique<QtTextBoxes>(*this);
