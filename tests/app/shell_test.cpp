@@ -65,12 +65,13 @@ class ShellTest : public QObject {
   }
 
   void endsWithExitCodeZero_data() {
-    // 0 click ESCI, 1 Enter on ESCI, 2 close the window, 3 the session ends (SIGTERM)
+    // 0 click ESCI, 1 Enter on ESCI, 2 close the window, 3 the session ends (SIGTERM), 4 a hang-up
     QTest::addColumn<int>("how");
     QTest::newRow("click on ESCI") << 0;
     QTest::newRow("Enter on ESCI") << 1;
     QTest::newRow("close of the window") << 2;
     QTest::newRow("logoff or shutdown") << 3;
+    QTest::newRow("hang-up (SIGHUP)") << 4;
   }
   void endsWithExitCodeZero() {
     QFETCH(int, how);
@@ -87,7 +88,7 @@ class ShellTest : public QObject {
       } else if (how == 2) {
         form.close();
       } else {
-        std::raise(SIGTERM);
+        std::raise(how == 3 ? SIGTERM : SIGHUP);
         QTest::qWait(50);  // the signal arrives through the event loop
       }
       visibleAfterRequest = form.isVisible();
