@@ -55,8 +55,9 @@ void TApplication::ShutdownWindows() {
 }
 
 void TApplication::RunGuarded(const std::function<void()>& handler) {
-  CatchEveryError(handler,
-                  [this](const Exception& error) { ReportError(platform_, appTitle_, error); });
+  CatchEveryError(handler, [this](const Exception& error) {
+    ReportError(platform_, appTitle_, mainWindow_.get(), error);
+  });
 }
 
 void TApplication::RequestQuit() {

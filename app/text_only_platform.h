@@ -18,7 +18,7 @@ class TextOnlyPlatform : public Platform {
   explicit TextOnlyPlatform(Platform& platform) : platform_(platform) {}
 
   QString ProgramFileName() const override { return platform_.ProgramFileName(); }
-  void ShowErrorBox(const QString& text, const QString& caption) override {
+  void ShowErrorBox(const QString& text, const QString& caption, QWidget*) override {
     WriteErrorText(text, caption);
   }
   void RequestQuit() override { platform_.RequestQuit(); }

@@ -116,6 +116,24 @@ class ShellTest : public QObject {
     QVERIFY(earlierEventHandled);
   }
 
+  // An error in the window is shown in a box of the main window, captioned with the title.
+  void errorBoxBelongsToTheMainWindow() {
+    FakePlatform platform;
+    QWidget* mainWindow = nullptr;
+    const int exitCode = RunWithScript(platform, [&](TForm1& form) {
+      mainWindow = &form;
+      Edit(form, "Edit1")->setText(QStringLiteral("abc"));
+      Button(form, "Button2")->click();
+      Button(form, "Button1")->click();
+    });
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(platform.boxes.size(), size_t{1});
+    QCOMPARE(platform.boxes[0].text, QStringLiteral("'abc' is not a valid floating point value."));
+    QCOMPARE(platform.boxes[0].caption, QStringLiteral("zerocorda"));
+    QVERIFY(platform.boxes[0].owner != nullptr);
+    QCOMPARE(platform.boxes[0].owner, mainWindow);
+  }
+
   // The title names the application towards the window system; the window keeps its own
   // caption; application and window show the program's 32 x 32 icon.
   void applicationIdentity() {
