@@ -52,6 +52,7 @@ start_x() {
   [ "${1:-}" != --wm ] || need openbox openbox wmctrl wmctrl
   export XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch/home"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$HOME"
+  rm -f "$scratch/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$scratch/display" 2> "$scratch/xvfb.log" &
   x_pids+=($!)
   xvfb_pid=$!
@@ -61,6 +62,7 @@ start_x() {
   if [ "${1:-}" == --wm ]; then
     # Ready once it runs its start-up command: it has then set itself up and manages windows
     # (the window manager check on the root window appears earlier than that).
+    rm -f "$scratch/openbox-ready"
     openbox --sm-disable --startup "touch $scratch/openbox-ready" > "$scratch/openbox.log" 2>&1 &
     x_pids+=($!)
     wait_until 20 test -e "$scratch/openbox-ready"
