@@ -12,7 +12,9 @@ struct ToolkitMessages {
   static inline std::atomic<ToolkitFailureGuard*> guard{nullptr};
   static inline QtMessageHandler previous = nullptr;
 
-  static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  // Called by the toolkit, so nothing may unwind out of it (tapplication.h says why).
+  static void Handle(QtMsgType type, const QMessageLogContext& context,
+                     const QString& message) noexcept {
     if (previous != nullptr) previous(type, context, message);
     ToolkitFailureGuard* const active = guard.load();
     if (type != QtFatalMsg || active == nullptr) return;
