@@ -11,14 +11,16 @@ QString ErrorBoxText(const Exception& error) {
   return QString::fromStdString(error.Message()) + QLatin1Char('.');
 }
 
-void ShowError(Platform& platform, const QString& appTitle, const Exception& error) {
-  platform.ShowErrorBox(ErrorBoxText(error), appTitle);
+void ShowError(Platform& platform, const QString& appTitle, QWidget* owner,
+               const Exception& error) {
+  platform.ShowErrorBox(ErrorBoxText(error), appTitle, owner);
 }
 
-void ReportError(Platform& platform, const QString& appTitle, const Exception& error) {
+void ReportError(Platform& platform, const QString& appTitle, QWidget* owner,
+                 const Exception& error) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   if (dynamic_cast<const EAbort*>(&error) != nullptr) return;
-  ShowError(platform, appTitle, error);
+  ShowError(platform, appTitle, owner, error);
 }
 
 Exception AsProgramError(const std::exception& error) {

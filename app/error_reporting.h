@@ -7,6 +7,8 @@
 #include "app/shell_errors.h"
 #include "numeric/arithmetic/errors.h"
 
+class QWidget;
+
 namespace zerocorda {
 
 class Platform;
@@ -14,12 +16,14 @@ class Platform;
 // The error's message followed by ".", whatever the message ends with (also when empty).
 QString ErrorBoxText(const Exception& error);
 
-// Shows ErrorBoxText(error) captioned `appTitle`; returns when the box is closed.
-void ShowError(Platform& platform, const QString& appTitle, const Exception& error);
+// Shows ErrorBoxText(error) captioned `appTitle`, as a box of `owner` (the main window; nullptr
+// when there is none); returns when the box is closed.
+void ShowError(Platform& platform, const QString& appTitle, QWidget* owner, const Exception& error);
 
 // Releases a mouse grab first, so that nothing stays pressed or dragged; then shows nothing for
 // an EAbort (or a class derived from it) and calls ShowError for every other error.
-void ReportError(Platform& platform, const QString& appTitle, const Exception& error);
+void ReportError(Platform& platform, const QString& appTitle, QWidget* owner,
+                 const Exception& error);
 
 // An error of the standard library as one of the program's errors (for std::bad_alloc:
 // EOutOfMemory, "Out of memory"; otherwise class "Exception" with its what() text).

@@ -24,7 +24,7 @@ QString FatalErrorText(const Exception& error, const QString& module, uint32_t a
 
 void ShowFatalError(Platform& platform, const Exception& error, uint32_t address) {
   platform.ShowErrorBox(FatalErrorText(error, ModuleName(platform.ProgramFileName()), address),
-                        QString::fromLatin1(kFatalErrorCaption));
+                        QString::fromLatin1(kFatalErrorCaption), nullptr);
 }
 
 int FatalErrorHandler(Platform& platform, const Exception& error, uint32_t address) {

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QPointer>
-#include <cstdio>
 
+#include "app/error_box.h"
+#include "app/text_only_platform.h"
 #include "numeric/text/number_text.h"
 
 namespace zerocorda {
@@ -16,16 +16,15 @@ QString QtPlatform::ProgramFileName() const {
   return QCoreApplication::applicationFilePath();
 }
 
-void QtPlatform::ShowErrorBox(const QString& text, const QString& caption) {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(caption), qUtf8Printable(text));
-    return;
-  }
+void QtPlatform::ShowErrorBox(const QString& text, const QString& caption, QWidget* owner) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+    return WriteErrorText(text, caption);
   const QPointer<QWidget> active = QApplication::activeWindow();
-  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
-  box.setTextFormat(Qt::PlainText);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  const QPointer<ErrorBox> box =
+      new ErrorBox(text, caption, owner != nullptr && owner->isVisible() ? owner : nullptr);
+  box->setWindowModality(Qt::ApplicationModal);
+  box->exec();
+  delete box;  // unless its owner, destroyed meanwhile, took it along
   if (active) active->activateWindow();
 }
 

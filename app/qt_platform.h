@@ -8,9 +8,9 @@ class QtPlatform : public Platform {
  public:
   // The running executable's real path, from /proc/self/exe (symbolic links resolved).
   QString ProgramFileName() const override;
-  // A QMessageBox, application-modal. Without an application object (the toolkit could not
-  // start) the text goes to standard error instead.
-  void ShowErrorBox(const QString& text, const QString& caption) override;
+  // An ErrorBox, application-modal, belonging to `owner` while that is shown. Without an
+  // application object (the toolkit could not start) the text goes to standard error instead.
+  void ShowErrorBox(const QString& text, const QString& caption, QWidget* owner) override;
   void RequestQuit() override;
   void LoadDecimalMark() override;
 };

@@ -4,16 +4,19 @@
 #include <unistd.h>
 #include <QSocketNotifier>
 #include <csignal>
+#include <iterator>
 
 namespace zerocorda {
 
 namespace {
 
+constexpr int kSessionEndSignals[] = {SIGTERM, SIGHUP};
+
 // The signal handler may only write to a descriptor; the event loop reads the other end.
 int signalPipe[2] = {-1, -1};
-struct sigaction previousAction {};
+struct sigaction previousActions[std::size(kSessionEndSignals)]{};
 
-void OnTerminationSignal(int) {
+void OnSessionEndSignal(int) {
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = write(signalPipe[0], &byte, 1);
 }
@@ -29,15 +32,17 @@ SessionEndWatcher::SessionEndWatcher(std::function<void()> onEnd, QObject* paren
     if (read(signalPipe[1], &byte, 1) == 1) onEnd_();
   });
   struct sigaction action {};
-  action.sa_handler = &OnTerminationSignal;
+  action.sa_handler = &OnSessionEndSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, &previousAction);
+  for (size_t i = 0; i < std::size(kSessionEndSignals); ++i)
+    sigaction(kSessionEndSignals[i], &action, &previousActions[i]);
 }
 
 SessionEndWatcher::~SessionEndWatcher() {
   if (notifier_ == nullptr) return;
-  sigaction(SIGTERM, &previousAction, nullptr);
+  for (size_t i = 0; i < std::size(kSessionEndSignals); ++i)
+    sigaction(kSessionEndSignals[i], &previousActions[i], nullptr);
   delete notifier_;
   close(signalPipe[0]);
   close(signalPipe[1]);

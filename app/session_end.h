@@ -1,7 +1,8 @@
 #pragma once
-// Logging off or shutting down ends a Linux desktop program with SIGTERM. While a
-// SessionEndWatcher lives, that signal no longer kills the process: it calls `onEnd` from the
-// event loop, which ends the program normally (exit steps, exit code 0).
+// Logging off or shutting down ends a Linux desktop program with SIGTERM, and a terminal that
+// goes away (as it does when the session ends) with SIGHUP. While a SessionEndWatcher lives,
+// neither signal kills the process: each calls `onEnd` from the event loop, which ends the
+// program normally (exit steps, exit code 0).
 #include <QObject>
 #include <functional>
 

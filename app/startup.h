@@ -15,7 +15,15 @@ class Platform;
 // start-up, which FatalErrorHandler has shown (the main window is then never shown). The
 // address in that box is the offset, from the start of the program image, of the start-up step
 // that raised the error: the same in every run of one build.
-int RunProgram(int& argc, char** argv, Platform& platform,
+//
+// A failure of the toolkit itself while it starts or builds the window (no display, a platform
+// that cannot be loaded or started, a window that cannot be created) is such an error too:
+// EOutOfResources, "Error creating window class" or "Error creating window". No box can be shown
+// then, so its text goes to standard error after the toolkit's own explanation, and the process
+// ends there with kFatalExitCode.
+//
+// Only argv[0], the program's name, is used: the program reads no command line.
+int RunProgram(int argc, char** argv, Platform& platform,
                const TApplication::MainWindowFactory& createMainWindow);
 
 }  // namespace zerocorda

@@ -5,6 +5,7 @@
 #include <clocale>
 
 #include "app/app_title.h"
+#include "app/display_loss.h"
 #include "app/error_reporting.h"
 #include "app/platform.h"
 #include "app/session_end.h"
@@ -24,7 +25,7 @@ TApplication::TApplication(int& argc, char** argv, Platform& platform)
   // The classic style draws the sunken three-dimensional borders and raised buttons that the
   // form was designed with, the same on every desktop.
   setStyle(QStringLiteral("Windows"));
-  // Logging off or shutting down ends the program as "ESCI" does, with exit code 0.
+  // Logging off, shutting down or a hang-up ends the program as "ESCI" does, with exit code 0.
   new SessionEndWatcher([this] { RunGuarded([this] { RequestQuit(); }); }, this);
 }
 
@@ -39,6 +40,11 @@ void TApplication::CreateMainWindow(const MainWindowFactory& factory) {
 void TApplication::RunEventLoop() {
   if (!mainWindow_) return;
   mainWindow_->show();
+  // A window manager gives a new window the keyboard focus by itself; without one, nothing else
+  // would, and keys typed before a click would be lost. Active, the window puts the caret in its
+  // first box.
+  mainWindow_->activateWindow();
+  const DisplayLossEndsSession displayLoss;
   exec();
 }
 
@@ -49,8 +55,9 @@ void TApplication::ShutdownWindows() {
 }
 
 void TApplication::RunGuarded(const std::function<void()>& handler) {
-  CatchEveryError(handler,
-                  [this](const Exception& error) { ReportError(platform_, appTitle_, error); });
+  CatchEveryError(handler, [this](const Exception& error) {
+    ReportError(platform_, appTitle_, mainWindow_.get(), error);
+  });
 }
 
 void TApplication::RequestQuit() {

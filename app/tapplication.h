@@ -43,8 +43,9 @@ class TApplication : public QApplication, public FormHost {
   // factory goes on to the caller and leaves MainWindow empty.
   void CreateMainWindow(const MainWindowFactory& factory);
 
-  // Shows the main window and runs the event loop until the quit request is taken; returns at
-  // once when there is no main window.
+  // Shows the main window, asks for the keyboard focus for it, and runs the event loop until the
+  // quit request is taken; returns at once when there is no main window. While the loop runs, a
+  // display that goes away ends the process with exit code 0 (display_loss.h).
   void RunEventLoop();
 
   // The first exit step: hides the other visible windows, then destroys the main window.

@@ -40,7 +40,7 @@ class ErrorReportingTest : public QObject {
     QFETCH(QString, message);
     QFETCH(QString, text);
     FakePlatform platform;
-    ReportError(platform, QStringLiteral("Solver"),
+    ReportError(platform, QStringLiteral("Solver"), nullptr,
                 Exception("EConvertError", message.toStdString()));
     QCOMPARE(platform.boxes.size(), size_t{1});
     QCOMPARE(platform.boxes[0].text, text);
@@ -56,9 +56,9 @@ class ErrorReportingTest : public QObject {
     QFETCH(bool, derived);
     FakePlatform platform;
     if (derived)
-      ReportError(platform, QStringLiteral("Solver"), EAbortKind());
+      ReportError(platform, QStringLiteral("Solver"), nullptr, EAbortKind());
     else
-      ReportError(platform, QStringLiteral("Solver"), EAbort());
+      ReportError(platform, QStringLiteral("Solver"), nullptr, EAbort());
     QVERIFY(platform.boxes.empty());
   }
 
@@ -69,7 +69,7 @@ class ErrorReportingTest : public QObject {
     window.grabMouse();
     QCOMPARE(QWidget::mouseGrabber(), &window);
     FakePlatform platform;
-    ReportError(platform, QStringLiteral("Solver"), EInvalidOp());
+    ReportError(platform, QStringLiteral("Solver"), nullptr, EInvalidOp());
     QCOMPARE(platform.boxes.size(), size_t{1});
     QCOMPARE(platform.boxes[0].mouseGrabber, nullptr);
   }

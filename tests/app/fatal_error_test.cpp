@@ -83,6 +83,7 @@ class FatalErrorTest : public QObject {
     QCOMPARE(exitCode, 1);
     QCOMPARE(platform.boxes.size(), size_t{1});
     QCOMPARE(platform.boxes[0].caption, QStringLiteral("Application Error"));
+    QCOMPARE(platform.boxes[0].owner, nullptr);  // there is no window to belong to
     const QRegularExpression expected(
         QStringLiteral("^Exception EOutOfResources in module SOLVER\\.EXE at "
                        "[0-9A-F]{8}\\.\\nError creating window\\.$"));

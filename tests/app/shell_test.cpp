@@ -8,6 +8,7 @@
 #include <csignal>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "app/startup.h"
 #include "numeric/text/number_text.h"
@@ -58,15 +59,19 @@ class ShellTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { SetDecimalMark('.'); }
+  void cleanup() {
+    SetDecimalMark('.');
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);  // process-wide
+  }
 
   void endsWithExitCodeZero_data() {
-    // 0 click ESCI, 1 Enter on ESCI, 2 close the window, 3 the session ends (SIGTERM)
+    // 0 click ESCI, 1 Enter on ESCI, 2 close the window, 3 the session ends (SIGTERM), 4 a hang-up
     QTest::addColumn<int>("how");
     QTest::newRow("click on ESCI") << 0;
     QTest::newRow("Enter on ESCI") << 1;
     QTest::newRow("close of the window") << 2;
     QTest::newRow("logoff or shutdown") << 3;
+    QTest::newRow("hang-up (SIGHUP)") << 4;
   }
   void endsWithExitCodeZero() {
     QFETCH(int, how);
@@ -83,7 +88,7 @@ class ShellTest : public QObject {
       } else if (how == 2) {
         form.close();
       } else {
-        std::raise(SIGTERM);
+        std::raise(how == 3 ? SIGTERM : SIGHUP);
         QTest::qWait(50);  // the signal arrives through the event loop
       }
       visibleAfterRequest = form.isVisible();
@@ -111,6 +116,24 @@ class ShellTest : public QObject {
     QVERIFY(earlierEventHandled);
   }
 
+  // An error in the window is shown in a box of the main window, captioned with the title.
+  void errorBoxBelongsToTheMainWindow() {
+    FakePlatform platform;
+    QWidget* mainWindow = nullptr;
+    const int exitCode = RunWithScript(platform, [&](TForm1& form) {
+      mainWindow = &form;
+      Edit(form, "Edit1")->setText(QStringLiteral("abc"));
+      Button(form, "Button2")->click();
+      Button(form, "Button1")->click();
+    });
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(platform.boxes.size(), size_t{1});
+    QCOMPARE(platform.boxes[0].text, QStringLiteral("'abc' is not a valid floating point value."));
+    QCOMPARE(platform.boxes[0].caption, QStringLiteral("zerocorda"));
+    QVERIFY(platform.boxes[0].owner != nullptr);
+    QCOMPARE(platform.boxes[0].owner, mainWindow);
+  }
+
   // The title names the application towards the window system; the window keeps its own
   // caption; application and window show the program's 32 x 32 icon.
   void applicationIdentity() {
@@ -131,6 +154,61 @@ class ShellTest : public QObject {
     QCOMPARE(caption, QStringLiteral("Zerocorda"));
     QCOMPARE(applicationIconSizes, QList<QSize>{QSize(32, 32)});
     QCOMPARE(windowIconSizes, QList<QSize>{QSize(32, 32)});
+  }
+
+  // The program reads no command line, and its own scaling is the only one: the toolkit's options
+  // and the toolkit's scale factors in the environment change nothing.
+  void toolkitTakesNoOptionsAndNoScaling_data() {
+    QTest::addColumn<QByteArrayList>("options");
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("-qwindowtitle")
+        << QByteArrayList{"-qwindowtitle", "Other"} << QByteArray() << QByteArray();
+    QTest::newRow("an option nobody reads")
+        << QByteArrayList{"--choice", "2"} << QByteArray() << QByteArray();
+    QTest::newRow("QT_SCALE_FACTOR")
+        << QByteArrayList{} << QByteArray("QT_SCALE_FACTOR") << QByteArray("2");
+    QTest::newRow("QT_SCREEN_SCALE_FACTORS")
+        << QByteArrayList{} << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("3");
+    // Last: the toolkit keeps it for the rest of the process.
+    QTest::newRow("-reverse") << QByteArrayList{"-reverse"} << QByteArray() << QByteArray();
+  }
+  void toolkitTakesNoOptionsAndNoScaling() {
+    QFETCH(QByteArrayList, options);
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    if (!variable.isEmpty()) qputenv(variable.constData(), value);
+    QByteArrayList commandLine = QByteArrayList{"zerocorda"} + options;
+    std::vector<char*> argv;
+    for (QByteArray& argument : commandLine) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    FakePlatform platform;
+    QStringList arguments;
+    Qt::LayoutDirection direction = Qt::RightToLeft;
+    QString caption;
+    bool placed = false;
+    qreal pixelRatio = 0;
+    const int exitCode = RunProgram(
+        static_cast<int>(commandLine.size()), argv.data(), platform, [&](FormHost& host) {
+          auto form = std::make_unique<TForm1>(host, ScreenMetrics{});
+          QTimer::singleShot(0, form.get(), [&, window = form.get()] {
+            placed =
+                QTest::qWaitFor([window] { return window->frameGeometry() == kForm1OuterFrame; });
+            arguments = QCoreApplication::arguments();
+            direction = QGuiApplication::layoutDirection();
+            caption = window->windowHandle()->title();
+            pixelRatio = window->devicePixelRatioF();
+            Button(*window, "Button1")->click();
+          });
+          return form;
+        });
+    qunsetenv(variable.constData());
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(arguments, QStringList{QStringLiteral("zerocorda")});
+    QCOMPARE(direction, Qt::LeftToRight);
+    QCOMPARE(caption, QStringLiteral("Zerocorda"));
+    QVERIFY(placed);
+    QCOMPARE(pixelRatio, 1.0);
   }
 
   void decimalMarkReadAtStartAndOnSettingsChange() {

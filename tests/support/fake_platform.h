@@ -17,11 +17,12 @@ class FakePlatform : public Platform {
     QString text;
     QString caption;
     QWidget* mouseGrabber;  // who held the mouse while the box was shown
+    QWidget* owner;         // the window the box belongs to
   };
 
   QString ProgramFileName() const override { return programFileName; }
-  void ShowErrorBox(const QString& text, const QString& caption) override {
-    boxes.push_back({text, caption, QWidget::mouseGrabber()});
+  void ShowErrorBox(const QString& text, const QString& caption, QWidget* owner) override {
+    boxes.push_back({text, caption, QWidget::mouseGrabber(), owner});
   }
   void RequestQuit() override {
     ++quitRequests;

@@ -9,16 +9,31 @@ namespace zerocorda {
 
 namespace {
 
-class OuterFrameKeeper : public QObject {
+QMargins FrameMargins(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                  frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+void Fit(QWidget& window, const QRect& outer, const QMargins& margins) {
+  window.resize(outer.width() - margins.left() - margins.right(),
+                outer.height() - margins.top() - margins.bottom());
+  window.move(outer.topLeft());  // a window's position is that of its frame
+}
+
+// Waits for the window manager's frame and fits the window to it once; then it is gone.
+class FirstFrameFitter : public QObject {
  public:
-  OuterFrameKeeper(QWidget& window, const QRect& outer) : QObject(&window), outer_(outer) {}
+  FirstFrameFitter(QWidget& window, const QRect& outer) : QObject(&window), outer_(outer) {}
 
   bool eventFilter(QObject* watched, QEvent* event) noexcept override {
     switch (event->type()) {
       case QEvent::Show:
       case QEvent::Move:
       case QEvent::Resize:
-        Fit(*static_cast<QWidget*>(watched));
+      case QEvent::WindowStateChange:
+        Check(*static_cast<QWidget*>(watched));
         break;
       default:
         break;
@@ -26,32 +41,31 @@ class OuterFrameKeeper : public QObject {
     return false;
   }
 
-  // Refits only when the margins change, so the user's own moves and resizes stand.
-  void Fit(QWidget& window) {
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
-    if (fitted_ && margins == margins_) return;
-    fitted_ = true;
-    margins_ = margins;
-    window.resize(outer_.width() - margins.left() - margins.right(),
-                  outer_.height() - margins.top() - margins.bottom());
-    window.move(outer_.topLeft());  // a window's position is that of its frame
+ private:
+  void Check(QWidget& window) {
+    if (done_) return;
+    // Maximised, full screen or minimised before the frame arrived (a window manager's rule):
+    // the window manager has taken the geometry over already.
+    if (window.windowState() != Qt::WindowNoState) return Finish();
+    const QMargins margins = FrameMargins(window);
+    if (margins.isNull()) return;  // no frame (yet): the placement at creation stands
+    Fit(window, outer_, margins);
+    Finish();
+  }
+  void Finish() {
+    done_ = true;
+    deleteLater();
   }
 
- private:
   QRect outer_;
-  QMargins margins_;
-  bool fitted_ = false;
+  bool done_ = false;
 };
 
 }  // namespace
 
-void KeepOuterFrame(QWidget& window, const QRect& outer) {
-  auto* keeper = new OuterFrameKeeper(window, outer);
-  window.installEventFilter(keeper);
-  keeper->Fit(window);
+void PlaceOuterFrameOnce(QWidget& window, const QRect& outer) {
+  Fit(window, outer, FrameMargins(window));
+  window.installEventFilter(new FirstFrameFitter(window, outer));
 }
 
 }  // namespace zerocorda

@@ -7,9 +7,11 @@
 #include "numeric/text/number_text.h"
 #include "ui/calculate/calculate_command.h"
 #include "ui/window/design_appearance.h"
+#include "ui/window/edit_box_keys.h"
 #include "ui/window/keyboard_navigation.h"
 #include "ui/window/outer_frame.h"
 #include "ui/window/qt_text_boxes.h"
+#include "ui/window/scroll_keys.h"
 #include "ui_tform1.h"
 
 namespace zerocorda {
@@ -20,9 +22,11 @@ TForm1::TForm1(FormHost& host, const ScreenMetrics& screen)
   ApplyDesignFonts(*this);
   ApplySystemColours();
   ScaleAtCreation(*this, *ui_->client, screen);
-  KeepOuterFrame(*this, kForm1OuterFrame);
+  PlaceOuterFrameOnce(*this, kForm1OuterFrame);
 
   for (QPushButton* button : {ui_->Button1, ui_->Button2}) InstallButtonKeys(*button);
+  for (QLineEdit* edit : ui_->client->findChildren<QLineEdit*>()) InstallEditBoxKeys(*edit);
+  KeepKeysFromScrolling(*ui_->clientScroll);
   boxes_ = std::make_unique<QtTextBoxes>(*this);
 
   connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);

@@ -1,9 +1,13 @@
 // The window's keyboard: the first tab stop focused, Tab and Shift+Tab through the thirteen stops,
-// arrows on the buttons, Enter on a button, and keys that must do nothing.
+// arrows on the buttons and in the boxes, Enter on a button, keys that must do nothing, and keys
+// that must not scroll the form.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
+#include <utility>
 
 #include "tests/support/fake_form_host.h"
 #include "ui/window/tform1.h"
@@ -92,6 +96,70 @@ class KeyboardTest : public QObject {
     Focus(start);
     QTest::keyClick(Control(start), Qt::Key(key));
     QCOMPARE(FocusName(), expected);
+  }
+
+  // A single-line box takes Up as Left and Down as Right, modifiers and all.
+  void upAndDownMoveTheCaret_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("sameAs");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Up") << int(Qt::Key_Up) << int(Qt::Key_Left) << Qt::KeyboardModifiers();
+    QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::Key_Right) << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Up selects")
+        << int(Qt::Key_Up) << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Shift+Down selects")
+        << int(Qt::Key_Down) << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Up by a word")
+        << int(Qt::Key_Up) << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Down by a word")
+        << int(Qt::Key_Down) << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ControlModifier);
+  }
+  void upAndDownMoveTheCaret() {
+    QFETCH(int, key);
+    QFETCH(int, sameAs);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QLineEdit* edit = Edit("Edit1");
+    Focus(QStringLiteral("Edit1"));
+    const auto press = [&](int pressed) {
+      edit->setText(QStringLiteral("12.5 e 7"));
+      edit->setCursorPosition(4);
+      QTest::keyClick(edit, Qt::Key(pressed), modifiers);
+      return std::pair{edit->cursorPosition(), edit->selectedText()};
+    };
+    const auto moved = press(key);
+    QVERIFY(moved.first != 4);
+    QCOMPARE(moved, press(sameAs));
+    QCOMPARE(FocusName(), QStringLiteral("Edit1"));
+  }
+
+  // With scroll bars, keys that no control takes do not scroll the form.
+  void keysDoNotScrollTheForm_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Up in a box") << "Edit9" << int(Qt::Key_Up);
+    QTest::newRow("Down in a box") << "Edit9" << int(Qt::Key_Down);
+    QTest::newRow("PageUp in a box") << "Edit9" << int(Qt::Key_PageUp);
+    QTest::newRow("PageDown in a box") << "Edit9" << int(Qt::Key_PageDown);
+    QTest::newRow("PageUp on a button") << "Button2" << int(Qt::Key_PageUp);
+    QTest::newRow("PageDown on a button") << "Button2" << int(Qt::Key_PageDown);
+  }
+  void keysDoNotScrollTheForm() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    auto* scroll = form_->findChild<QScrollArea*>(QStringLiteral("clientScroll"));
+    form_->resize(300, 250);
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+    QVERIFY(scroll->horizontalScrollBar()->isVisible());
+    Focus(focus);
+    for (QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()})
+      bar->setValue(bar->maximum() / 2);
+    const QPoint before(scroll->horizontalScrollBar()->value(),
+                        scroll->verticalScrollBar()->value());
+    QVERIFY(before.x() > 0 && before.y() > 0);
+    QTest::keyClick(Control(focus), Qt::Key(key));
+    QCOMPARE(QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value()),
+             before);
+    QCOMPARE(FocusName(), focus);
   }
 
   // Entering a box from the keyboard selects its whole text (so typing replaces it).
