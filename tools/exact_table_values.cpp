@@ -104,6 +104,18 @@ Words Ln2Times2To128() {
                    Rounding::kNearest, 2);
 }
 
+Words Exp2SeriesCoefficient(int k, int unit) {
+  return IntegerOf(
+      [k](mpfr_ptr out, mpfr_rnd_t rnd) {
+        // Every step rounds in the same direction, and each is increasing in what it takes.
+        mpfr_const_log2(out, rnd);
+        mpfr_pow_ui(out, out, static_cast<unsigned long>(k), rnd);
+        for (unsigned long i = 2; i <= static_cast<unsigned long>(k); ++i)
+          mpfr_div_ui(out, out, i, rnd);
+      },
+      unit, Rounding::kNearest, 1);
+}
+
 Words TwoToJOver256Minus1(int j) {
   return IntegerOf(OfRatio(mpfr_exp2m1, j, 256), 128, Rounding::kNearest, 2);
 }

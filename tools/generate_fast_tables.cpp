@@ -65,15 +65,22 @@ void WriteTrigTables(std::FILE* out) {
 void WriteExp2Tables(std::FILE* out) {
   WriteOpening(out, "exp2_tables.h");
   std::fprintf(out, "const Words128 kLn2Times2To128 = %s;\n\n", Pair(Ln2Times2To128()).c_str());
-  std::fprintf(out, "const std::array<Words128, kExp2TableSize> kTwoToJOver256Minus1 = {{\n");
-  for (int j = 1; j <= fast::kExp2TableSize; ++j)
-    std::fprintf(out, "    %s,  // j = %d\n", Pair(TwoToJOver256Minus1(j)).c_str(), j);
-  std::fprintf(out, "}};\n\n");
+  std::fprintf(out, "const std::array<uint64_t, kExp2SeriesCount> kExp2Series = {\n");
+  for (int i = 0; i < fast::kExp2SeriesCount; ++i) {
+    const int k = fast::kExp2SeriesFirst + i;
+    std::fprintf(out, "    %s,  // k = %d\n",
+                 Hex(Exp2SeriesCoefficient(k, fast::kExp2SeriesUnit)[0]).c_str(), k);
+  }
+  std::fprintf(out, "};\n\n");
   std::fprintf(out,
-               "const std::array<Words128, kExp2TableSize> kOneMinusTwoToMinusJOver256 = {{\n");
+               "const std::array<std::array<Words128, kExp2TableSize>, 2> kExp2GridDistances = {{\n"
+               "    {{  // 2^(j/256) - 1\n");
   for (int j = 1; j <= fast::kExp2TableSize; ++j)
-    std::fprintf(out, "    %s,  // j = %d\n", Pair(OneMinusTwoToMinusJOver256(j)).c_str(), j);
-  std::fprintf(out, "}};\n");
+    std::fprintf(out, "        %s,  // j = %d\n", Pair(TwoToJOver256Minus1(j)).c_str(), j);
+  std::fprintf(out, "    }},\n    {{  // 1 - 2^(-j/256)\n");
+  for (int j = 1; j <= fast::kExp2TableSize; ++j)
+    std::fprintf(out, "        %s,  // j = %d\n", Pair(OneMinusTwoToMinusJOver256(j)).c_str(), j);
+  std::fprintf(out, "    }},\n}};\n");
   WriteClosing(out);
 }
 

@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "numeric/arithmetic/fast/exp2_kernel.h"
+#include "numeric/arithmetic/fast/exp2_accurate_kernel.h"
+#include "numeric/arithmetic/fast/exp2_quick_kernel.h"
 #include "numeric/arithmetic/fast/trig_kernel.h"
 #include "tests/support/transcendental_arguments.h"
 
@@ -53,7 +54,7 @@ void Print(const char* name, const uint64_t (&histogram)[kBuckets], uint64_t tot
 }
 
 void Run(uint64_t count) {
-  uint64_t sin[kBuckets] = {}, cos[kBuckets] = {}, exp2[kBuckets] = {};
+  uint64_t sin[kBuckets] = {}, cos[kBuckets] = {}, quick[kBuckets] = {}, accurate[kBuckets] = {};
   uint64_t sinTotal = 0, cosTotal = 0, exp2Total = 0;
   testing_support::TrigArguments trig(11);
   testing_support::Exp2Arguments exp2Arguments(11);
@@ -74,14 +75,16 @@ void Run(uint64_t count) {
     }
     const ExtRealBits f = exp2Arguments.Of(testing_support::Exp2Category::kUsualRange);
     if (BiasedExponentOf(f) >= 2) {
-      ++exp2[Bucket(
-          fast::Exp2Minus1Approximation(f.significand, BiasedExponentOf(f), IsNegative(f)))];
+      const int biasedF = BiasedExponentOf(f);
+      ++quick[Bucket(fast::QuickExp2Minus1(f.significand, biasedF, IsNegative(f)))];
+      ++accurate[Bucket(fast::AccurateExp2Minus1(f.significand, biasedF, IsNegative(f)))];
       ++exp2Total;
     }
   }
   Print("sin |r| for x in [-10, 10]", sin, sinTotal);
   Print("cos |r| for x in [-10, 10]", cos, cosTotal);
-  Print("2^f - 1 for f in [-1/2, 1/2]", exp2, exp2Total);
+  Print("2^f - 1 for f in [-1/2, 1/2], quick kernel", quick, exp2Total);
+  Print("2^f - 1 for f in [-1/2, 1/2], accurate kernel", accurate, exp2Total);
 }
 
 }  // namespace

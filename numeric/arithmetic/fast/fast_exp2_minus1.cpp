@@ -1,9 +1,11 @@
-// The domain and special arguments of 2^f - 1 around its kernel.
+// The domain and special arguments of 2^f - 1 around its two kernels: the quick one first, the
+// accurate one when the quick result is too close to a rounding boundary.
 #include "numeric/arithmetic/fast/availability.h"
 #include "numeric/arithmetic/fast/fast_transcendental.h"
 
 #if ZEROCORDA_FAST_TRANSCENDENTALS
-#include "numeric/arithmetic/fast/exp2_kernel.h"
+#include "numeric/arithmetic/fast/exp2_accurate_kernel.h"
+#include "numeric/arithmetic/fast/exp2_quick_kernel.h"
 
 namespace zerocorda {
 
@@ -18,8 +20,9 @@ bool TryFastExp2Minus1(ExtRealBits f, ExtRealBits* out) {
       biased > kExponentBias - 1 || (biased == kExponentBias - 1 && f.significand != kLeadingBit);
   // Below 2^-16381 the result is denormal or close to it: left to MPFR.
   if (biased < 2 || beyondHalf) return false;
-  return fast::RoundToExtReal(
-      fast::Exp2Minus1Approximation(f.significand, biased, fast::IsNegative(f)), out);
+  const bool negative = fast::IsNegative(f);
+  return fast::RoundToExtReal(fast::QuickExp2Minus1(f.significand, biased, negative), out) ||
+         fast::RoundToExtReal(fast::AccurateExp2Minus1(f.significand, biased, negative), out);
 }
 
 }  // namespace zerocorda

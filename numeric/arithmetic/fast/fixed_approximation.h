@@ -9,9 +9,9 @@ namespace zerocorda::fast {
 
 // The exact result y satisfies |y| = (mantissa +- errorBound) * 2^-scale, with y < 0 iff negative.
 struct FixedApproximation {
-  UInt128 mantissa;     // not 0, at most 16 leading zero bits
+  UInt128 mantissa;     // not 0
   int scale;            // the weight of the mantissa's lowest bit is 2^-scale
-  uint32_t errorBound;  // in units of 2^-scale, below 2^24
+  uint64_t errorBound;  // in units of 2^-scale
   bool negative;
 };
 
@@ -22,21 +22,25 @@ struct FixedApproximation {
 // strictly between a midpoint and the neighbouring value of the format on each side.
 inline bool RoundToExtReal(const FixedApproximation& a, ExtRealBits* out) {
   const int zeros = CountLeadingZeros(a.mantissa);
-  if (zeros > 16) return false;
+  // The bound, scaled with the mantissa, must stay below 2^62: far looser than any kernel needs
+  // (their bounds are below 2^56 at the leading zeros their results can have).
+  if (zeros > 62 || (a.errorBound >> (62 - zeros)) != 0) return false;
   const UInt128 normalized = a.mantissa << zeros;
-  // errorBound < 2^24 and zeros <= 16: the scaled bound fits 64 bits with room to spare.
-  const uint64_t error = uint64_t{a.errorBound} << zeros;
+  const uint64_t error = a.errorBound << zeros;
   const uint64_t below = Low64(normalized);  // the part below the 64-bit significand
   constexpr uint64_t kHalf = uint64_t{1} << 63;
   // Clear of the values of the format on both sides (which also keeps the interval inside the
   // binade, where the spacing is the same), and clear of the midpoint between them.
-  const bool clearOfEnds = below > error && below < ~uint64_t{0} - error;
-  const bool clearOfMidpoint = below > kHalf ? below - kHalf > error : kHalf - below > error;
-  if (!clearOfEnds || !clearOfMidpoint) return false;
-  uint64_t significand = High64(normalized);
+  const uint64_t fromMidpoint = below - kHalf;  // modulo 2^64
+  const bool belowMidpoint = (fromMidpoint >> 63) != 0;
+  const bool clear = (below > error) & (below < ~uint64_t{0} - error) &
+                     (NegateIf(fromMidpoint, belowMidpoint) > error);
+  if (!clear) return false;
+  // Rounded up above the midpoint: without a branch, whose way no prediction could learn.
+  uint64_t significand = High64(normalized) + !belowMidpoint;
   // value = normalized * 2^-(scale + zeros) = significand * 2^(64 - scale - zeros) + below part.
   int biased = 64 - a.scale - zeros + 63 + kExponentBias;
-  if (below > kHalf && ++significand == 0) {
+  if (significand == 0) {
     significand = kLeadingBit;
     ++biased;
   }

@@ -8,11 +8,13 @@
 #include <cstdint>
 
 #include "numeric/arithmetic/fast/availability.h"
+#include "numeric/arithmetic/fast/words128.h"
 
 #if ZEROCORDA_FAST_TRANSCENDENTALS
 namespace zerocorda::fast {
 
 __extension__ typedef unsigned __int128 UInt128;
+__extension__ typedef __int128 Int128;
 
 inline constexpr UInt128 Make128(uint64_t high, uint64_t low) {
   return (UInt128{high} << 64) | low;
@@ -23,6 +25,25 @@ inline constexpr uint64_t High64(UInt128 a) {
 inline constexpr uint64_t Low64(UInt128 a) {
   return static_cast<uint64_t>(a);
 }
+inline constexpr UInt128 Of(Words128 w) {
+  return Make128(w.high, w.low);
+}
+
+// b, or -b modulo 2^128 (2^64) when `negate`, without a branch: the signs the kernels meet are as
+// often one way as the other, which no branch prediction can learn.
+inline constexpr UInt128 NegateIf(UInt128 b, bool negate) {
+  const UInt128 mask = 0 - UInt128{negate};
+  return (b ^ mask) - mask;
+}
+inline constexpr uint64_t NegateIf(uint64_t b, bool negate) {
+  const uint64_t mask = 0 - uint64_t{negate};
+  return (b ^ mask) - mask;
+}
+
+// a + b, or a - b when `subtract`, without a branch.
+inline constexpr UInt128 AddSigned(UInt128 a, UInt128 b, bool subtract) {
+  return a + NegateIf(b, subtract);
+}
 
 inline UInt128 MulWide(uint64_t a, uint64_t b) {
   return UInt128{a} * b;
@@ -31,6 +52,11 @@ inline UInt128 MulWide(uint64_t a, uint64_t b) {
 // floor(a * b / 2^64) for 64-bit a and b: exact.
 inline uint64_t MulHigh64(uint64_t a, uint64_t b) {
   return High64(MulWide(a, b));
+}
+
+// floor(a * b / 2^64) for a signed a and a b below 2^63: exact.
+inline int64_t MulHighSigned64(int64_t a, uint64_t b) {
+  return static_cast<int64_t>((Int128{a} * static_cast<int64_t>(b)) >> 64);
 }
 
 // About a * b / 2^128: exact - 3 < result <= exact. The low-by-low product and the low halves of

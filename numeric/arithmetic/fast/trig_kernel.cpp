@@ -137,8 +137,8 @@ TablePoint PointOf(const ReducedArgument& r) {
   const UInt128 u = MulHigh(t, t);
   const TailPowers powers = PowersOf(u);
   const SinCosEntry& entry = kSinCosOfJOver128[j - 1];
-  return {Make128(entry.sin.high, entry.sin.low), Make128(entry.cos.high, entry.cos.low),
-          t - MulHigh(t, OneMinusSinOverT(u, powers)), OneMinusCos(u, powers), tNegative};
+  return {Of(entry.sin), Of(entry.cos), t - MulHigh(t, OneMinusSinOverT(u, powers)),
+          OneMinusCos(u, powers), tNegative};
 }
 
 // sin(a + t) = sinA - MulHigh(sinA, V) +- MulHigh(cosA, S), and cos(a + t) alike with the roles

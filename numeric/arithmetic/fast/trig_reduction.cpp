@@ -107,7 +107,7 @@ bool ReducePayneHanek(uint64_t m, int k, ReducedArgument* out) {
   // |r| = |f| * pi/2: R = MulHigh(F, round(pi/2 * 2^127)) is about |r| * 2^(127 + zeros), in
   // [2^126.6, 2^127.7). With R >= 2^127 (then zeros >= 1, since |f| <= 1/2) it is the magnitude
   // for shift = zeros - 1; otherwise R << 1 is, for shift = zeros.
-  const UInt128 r = MulHigh(f.magnitude, Make128(kHalfPi127.high, kHalfPi127.low));
+  const UInt128 r = MulHigh(f.magnitude, Of(kHalfPi127));
   const bool topBit = (High64(r) >> 63) != 0;
   out->magnitude = topBit ? r : r << 1;
   out->shift = topBit ? f.shift - 1 : f.shift;

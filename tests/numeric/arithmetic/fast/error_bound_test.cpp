@@ -11,7 +11,8 @@
 #include "numeric/arithmetic/fast/availability.h"
 
 #if ZEROCORDA_FAST_TRANSCENDENTALS
-#include "numeric/arithmetic/fast/exp2_kernel.h"
+#include "numeric/arithmetic/fast/exp2_accurate_kernel.h"
+#include "numeric/arithmetic/fast/exp2_quick_kernel.h"
 #include "numeric/arithmetic/fast/pattern_fields.h"
 #include "numeric/arithmetic/fast/trig_kernel.h"
 #include "numeric/arithmetic/fast/trig_reduction.h"
@@ -54,13 +55,13 @@ void SetFixed(mpfr_ptr out, UInt128 mantissa, int scale) {
 }
 
 // |mantissa 2^-scale - exact| / (bound 2^-scale).
-double ShareOfBound(UInt128 mantissa, int scale, uint32_t bound, mpfr_srcptr exact) {
+double ShareOfBound(UInt128 mantissa, int scale, uint64_t bound, mpfr_srcptr exact) {
   Real approx;
   SetFixed(approx.get(), mantissa, scale);
   mpfr_sub(approx.get(), approx.get(), exact, MPFR_RNDN);
   mpfr_abs(approx.get(), approx.get(), MPFR_RNDN);
   mpfr_mul_2si(approx.get(), approx.get(), scale, MPFR_RNDN);
-  return mpfr_get_d(approx.get(), MPFR_RNDU) / bound;
+  return mpfr_get_d(approx.get(), MPFR_RNDU) / static_cast<double>(bound);
 }
 
 // The largest share of its bound seen on one path.
@@ -75,7 +76,8 @@ struct Worst {
     }
   }
   void Check() const {
-    std::printf("  %-32s largest error %.4f of the bound\n", path.c_str(), share);
+    std::printf("  %-32s largest error %.4f of the bound, at %s\n", path.c_str(), share,
+                testing::PrintToString(at).c_str());
     EXPECT_LE(share, 1.0) << path << " at " << testing::PrintToString(at);
   }
 };
@@ -149,32 +151,41 @@ TEST(FastPathErrorBounds, HoldForTheReductionAndTheSineAndCosineKernel) {
 }
 
 TEST(FastPathErrorBounds, HoldForTwoToTheFMinus1) {
-  Worst table{"2^f - 1, table"}, relative{"2^f - 1, |f| < 2^-9"};
+  // The quick and the accurate kernel, each on its table path and its relative path.
+  Worst worst[2][2] = {{{"2^f - 1 quick, table"}, {"2^f - 1 quick, |f| < 2^-9"}},
+                       {{"2^f - 1 accurate, table"}, {"2^f - 1 accurate, |f| < 2^-9"}}};
   testing_support::Exp2Arguments arguments(99);
   int checked = 0;
   for (int i = 0; i < kArgumentCount; ++i) {
     testing_support::Exp2Category category;
     ExtRealBits f = arguments.Next(&category);
-    // Every 8th argument: f = (2j + 1)/512, |t| = 2^-9 exactly, the largest t the table takes.
-    if (i % 8 == 0)
+    // Every 8th argument: f = +-(2j + 1)/512, |t| = 2^-9 exactly, the largest t the table takes.
+    if (i % 8 == 0) {
       f = testing_support::UniformIn(0, 1, static_cast<uint64_t>(2 * (i / 8 % 128) + 1) << 55);
+      if (i % 16 == 0) f.signAndExponent |= kSignBit;
+    }
     const int biased = BiasedExponentOf(f);
     if (biased < 2 || biased >= kExponentBias) continue;
     if (biased == kExponentBias - 1 && f.significand != kLeadingBit) continue;
     ++checked;
-    const FixedApproximation a =
-        fast::Exp2Minus1Approximation(f.significand, biased, IsNegative(f));
     Real arg, exact;
     ToMpfr(arg.get(), f);
     mpfr_exp2m1(exact.get(), arg.get(), MPFR_RNDN);
-    EXPECT_EQ(mpfr_signbit(exact.get()) != 0, a.negative) << testing::PrintToString(f);
+    const bool negative = mpfr_signbit(exact.get()) != 0;
     mpfr_abs(exact.get(), exact.get(), MPFR_RNDN);
-    (biased >= kExponentBias - 9 ? table : relative)
-        .Note(ShareOfBound(a.mantissa, a.scale, a.errorBound, exact.get()), f);
+    const FixedApproximation kernels[2] = {
+        fast::QuickExp2Minus1(f.significand, biased, IsNegative(f)),
+        fast::AccurateExp2Minus1(f.significand, biased, IsNegative(f))};
+    for (int k = 0; k < 2; ++k) {
+      const FixedApproximation& a = kernels[k];
+      EXPECT_EQ(a.negative, negative) << testing::PrintToString(f);
+      worst[k][biased >= kExponentBias - 9 ? 0 : 1].Note(
+          ShareOfBound(a.mantissa, a.scale, a.errorBound, exact.get()), f);
+    }
   }
   std::printf("%d arguments:\n", checked);
-  table.Check();
-  relative.Check();
+  for (const auto& kernel : worst)
+    for (const Worst& w : kernel) w.Check();
 }
 
 }  // namespace

@@ -13,15 +13,18 @@
 namespace zerocorda {
 namespace {
 
+using fast::kExp2GridDistances;
+using fast::kExp2Series;
+using fast::kExp2SeriesCount;
+using fast::kExp2SeriesFirst;
+using fast::kExp2SeriesUnit;
 using fast::kExp2TableSize;
 using fast::kHalfPi127;
 using fast::kHalfPiWords;
 using fast::kLn2Times2To128;
-using fast::kOneMinusTwoToMinusJOver256;
 using fast::kSinCosOfJOver128;
 using fast::kSinCosTableSize;
 using fast::kTwoOverPiWords;
-using fast::kTwoToJOver256Minus1;
 using fast::Words128;
 using tables::Words;
 using testing_support::PrintTo;
@@ -52,26 +55,29 @@ TEST_P(FastTable, HoldsTheExactValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, FastTable,
-    testing::Values(TableRow{"TwoOverPi", 1, [](int) { return Of(kTwoOverPiWords); },
-                             [](int) { return tables::TwoOverPiWords(); }},
-                    TableRow{"HalfPi255", 1, [](int) { return Of(kHalfPiWords); },
-                             [](int) { return tables::HalfPiWords(); }},
-                    TableRow{"HalfPi127", 1, [](int) { return Of(kHalfPi127); },
-                             [](int) { return tables::HalfPi127(); }},
-                    TableRow{"SinOfJOver128", kSinCosTableSize,
-                             [](int j) { return Of(kSinCosOfJOver128[j - 1].sin); },
-                             tables::SinOfJOver128},
-                    TableRow{"CosOfJOver128", kSinCosTableSize,
-                             [](int j) { return Of(kSinCosOfJOver128[j - 1].cos); },
-                             tables::CosOfJOver128},
-                    TableRow{"Ln2", 1, [](int) { return Of(kLn2Times2To128); },
-                             [](int) { return tables::Ln2Times2To128(); }},
-                    TableRow{"TwoToJOver256Minus1", kExp2TableSize,
-                             [](int j) { return Of(kTwoToJOver256Minus1[j - 1]); },
-                             tables::TwoToJOver256Minus1},
-                    TableRow{"OneMinusTwoToMinusJOver256", kExp2TableSize,
-                             [](int j) { return Of(kOneMinusTwoToMinusJOver256[j - 1]); },
-                             tables::OneMinusTwoToMinusJOver256}),
+    testing::Values(
+        TableRow{"TwoOverPi", 1, [](int) { return Of(kTwoOverPiWords); },
+                 [](int) { return tables::TwoOverPiWords(); }},
+        TableRow{"HalfPi255", 1, [](int) { return Of(kHalfPiWords); },
+                 [](int) { return tables::HalfPiWords(); }},
+        TableRow{"HalfPi127", 1, [](int) { return Of(kHalfPi127); },
+                 [](int) { return tables::HalfPi127(); }},
+        TableRow{"SinOfJOver128", kSinCosTableSize,
+                 [](int j) { return Of(kSinCosOfJOver128[j - 1].sin); }, tables::SinOfJOver128},
+        TableRow{"CosOfJOver128", kSinCosTableSize,
+                 [](int j) { return Of(kSinCosOfJOver128[j - 1].cos); }, tables::CosOfJOver128},
+        TableRow{"Ln2", 1, [](int) { return Of(kLn2Times2To128); },
+                 [](int) { return tables::Ln2Times2To128(); }},
+        TableRow{"Exp2Series", kExp2SeriesCount, [](int i) { return Words{kExp2Series[i - 1]}; },
+                 [](int i) {
+                   return tables::Exp2SeriesCoefficient(kExp2SeriesFirst + i - 1, kExp2SeriesUnit);
+                 }},
+        TableRow{"TwoToJOver256Minus1", kExp2TableSize,
+                 [](int j) { return Of(kExp2GridDistances[0][j - 1]); },
+                 tables::TwoToJOver256Minus1},
+        TableRow{"OneMinusTwoToMinusJOver256", kExp2TableSize,
+                 [](int j) { return Of(kExp2GridDistances[1][j - 1]); },
+                 tables::OneMinusTwoToMinusJOver256}),
     testing_support::RowName());
 
 // The leading words against the published hexadecimal expansions: a check of the generator's

@@ -7,7 +7,7 @@
 // P's first terms through 128-bit products, z^4 R through 64-bit ones.
 //
 // Units: Z (|z|), P, D and E count 2^-128. The bounds are derived for |Z - |z| 2^128| <= 3.01.
-#include "numeric/arithmetic/fast/exp2_kernel.h"
+#include "numeric/arithmetic/fast/exp2_accurate_kernel.h"
 
 #if ZEROCORDA_FAST_TRANSCENDENTALS
 #include "numeric/arithmetic/fast/exp2_tables.h"
@@ -24,11 +24,6 @@ constexpr UInt128 kOne120th = Reciprocal128(120);
 constexpr uint64_t kROfZ[5] = {Reciprocal64(720, 9), Reciprocal64(5040, 12),
                                Reciprocal64(40320, 15), Reciprocal64(362880, 18),
                                Reciprocal64(3628800, 21)};
-
-// Adds or subtracts b.
-UInt128 AddSigned(UInt128 a, UInt128 b, bool subtract) {
-  return subtract ? a - b : a + b;
-}
 
 // P for z = +-Z 2^-128 (negative: z < 0), within kPolynomialError:
 //   i3 = K24 +- MulHigh(Z, K120): off by < 1 + 3 + 3.01/120 + 2^-9.5 < 4.03;
@@ -59,7 +54,7 @@ UInt128 Polynomial(UInt128 z, bool negative) {
 }
 
 UInt128 Ln2() {
-  return Make128(kLn2Times2To128.high, kLn2Times2To128.low);
+  return Of(kLn2Times2To128);
 }
 
 // |f| >= 2^-9: F = |f| 2^128 exactly, j = round(F / 2^120) = 1 to 128, t = F - j 2^120 with
@@ -82,8 +77,8 @@ FixedApproximation Table(uint64_t significand, int biasedExponent, bool fNegativ
   const UInt128 z = MulHigh(t, Ln2());
   const UInt128 z2 = MulHigh(z, z);
   const UInt128 e = AddSigned(z, MulHigh(z2, Polynomial(z, zNegative)), zNegative);
-  const Words128& d = fNegative ? kOneMinusTwoToMinusJOver256[j - 1] : kTwoToJOver256Minus1[j - 1];
-  const UInt128 dMagnitude = Make128(d.high, d.low);
+  const Words128& d = kExp2GridDistances[fNegative][j - 1];
+  const UInt128 dMagnitude = Of(d);
   // R / sign(f) = |D| + sign(t) |E| + sign(z) |D| |E|.
   UInt128 r = AddSigned(dMagnitude, e, tNegative);
   r = AddSigned(r, MulHigh(dMagnitude, e), zNegative);
@@ -108,8 +103,7 @@ FixedApproximation Relative(uint64_t significand, int biasedExponent, bool fNega
 
 }  // namespace
 
-FixedApproximation Exp2Minus1Approximation(uint64_t significand, int biasedExponent,
-                                           bool negative) {
+FixedApproximation AccurateExp2Minus1(uint64_t significand, int biasedExponent, bool negative) {
   return biasedExponent >= kExponentBias - 9 ? Table(significand, biasedExponent, negative)
                                              : Relative(significand, biasedExponent, negative);
 }
