@@ -38,10 +38,12 @@ ExtReal PowerOfTwo(ExtReal n) {
 }
 
 ExtReal Log2E() {
-  return ExtReal::FromBits(0x3FFF, 0xB8AA3B295C17F0BC);
+  return ExtReal::FromBits(kNearestLog2E);
 }
 
 ExtReal Exp(ExtReal y) {
+  ExtRealBits result;
+  if (TryFastExp(y.Bits(), &result)) return ExtReal::FromBits(result);
   const ExtReal z = y * Log2E();
   const ExtReal n = RoundToInteger(z);
   const ExtReal f = z - n;

@@ -48,6 +48,12 @@ std::string NameOf(Exp2Category category) {
   return names[static_cast<int>(category)];
 }
 
+std::string NameOf(ExpCategory category) {
+  static const char* const names[] = {"[-10, 10]", "any binade", "near the limits", "near 2^-66",
+                                      "near half steps"};
+  return names[static_cast<int>(category)];
+}
+
 ExtRealBits StepUlps(ExtRealBits x, int64_t ulps) {
   // Within one sign, the patterns of finite values are ordered like the values: step the 79-bit
   // number formed by the exponent and the significand without its leading bit.
@@ -176,6 +182,42 @@ ExtRealBits Exp2Arguments::Of(Exp2Category category) {
   f.signAndExponent = static_cast<uint16_t>(f.signAndExponent - 1);  // halve: [0, 1/2)
   if (negative) f.signAndExponent |= kSignBit;
   return f;
+}
+
+ExtRealBits ExpArguments::Next(ExpCategory* category) {
+  *category = static_cast<ExpCategory>(drawn_++ % static_cast<int>(ExpCategory::kCount));
+  return Of(*category);
+}
+
+ExtRealBits ExpArguments::Of(ExpCategory category) {
+  std::mt19937_64& r = random_;
+  const bool negative = (r() & 1) != 0;
+  const uint64_t bits = r();
+  ExtRealBits y{};
+  switch (category) {
+    case ExpCategory::kUsualRange:
+    case ExpCategory::kCount:
+      return UniformIn(-10, 10, bits);
+    case ExpCategory::kAnyBinade:
+      return InBinade(static_cast<int>(Below(r, 95)) - 80, bits, negative);
+    case ExpCategory::kNearLimits:
+      y = UniformIn(11347, 11363, bits);
+      break;
+    case ExpCategory::kNearTiny:
+      return InBinade(static_cast<int>(Below(r, 6)) - 68, bits, negative);
+    case ExpCategory::kNearHalfSteps: {
+      // (k + 1/2) ln 2 for k from -16000 to 15999, rounded, then moved a few ulps.
+      const long k = static_cast<long>(Below(r, 32000)) - 16000;
+      MPFR_DECL_INIT(exact, 256);
+      MPFR_DECL_INIT(rounded, kExtRealPrecision);
+      mpfr_const_log2(exact, MPFR_RNDN);
+      mpfr_mul_d(exact, exact, static_cast<double>(k) + 0.5, MPFR_RNDN);
+      mpfr_set(rounded, exact, MPFR_RNDN);
+      return StepUlps(PackExact(rounded), SmallOffset(r, 3));
+    }
+  }
+  if (negative) y.signAndExponent |= kSignBit;
+  return y;
 }
 
 }  // namespace zerocorda::testing_support

@@ -32,8 +32,18 @@ enum class Exp2Category {
   kCount
 };
 
+enum class ExpCategory {
+  kUsualRange,     // uniform in [-10, 10]
+  kAnyBinade,      // 2^-80 to 2^15, random significand and sign
+  kNearLimits,     // within 8 of +-11355, where n leaves [-16381, 16382] and exp overflows
+  kNearTiny,       // 2^-68 to 2^-63, where e^y stops being 1
+  kNearHalfSteps,  // within 3 ulps of (k + 1/2) ln 2, where z lands near a half-integer
+  kCount
+};
+
 std::string NameOf(TrigCategory category);
 std::string NameOf(Exp2Category category);
+std::string NameOf(ExpCategory category);
 
 class TrigArguments {
  public:
@@ -52,6 +62,17 @@ class Exp2Arguments {
   explicit Exp2Arguments(uint64_t seed) : random_(seed) {}
   ExtRealBits Next(Exp2Category* category);
   ExtRealBits Of(Exp2Category category);
+
+ private:
+  std::mt19937_64 random_;
+  uint64_t drawn_ = 0;
+};
+
+class ExpArguments {
+ public:
+  explicit ExpArguments(uint64_t seed) : random_(seed) {}
+  ExtRealBits Next(ExpCategory* category);
+  ExtRealBits Of(ExpCategory category);
 
  private:
   std::mt19937_64 random_;

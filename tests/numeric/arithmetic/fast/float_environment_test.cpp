@@ -1,7 +1,7 @@
-// The fast path neither reads nor changes the floating-point environment: the x87 status and
-// control words and SSE's MXCSR are the same after it as before, and its results do not depend
-// on the rounding mode or precision set there. (The program finds faults by reading the x87 status
-// word, so a flag raised here would be blamed on the calculation.)
+// The fast path (sin, cos, 2^f - 1 and exp) neither reads nor changes the floating-point
+// environment: the x87 status and control words and SSE's MXCSR are the same after it as before,
+// and its results do not depend on the rounding mode or precision set there. (The program finds
+// faults by reading the x87 status word, so a flag raised here would be blamed on the calculation.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -55,14 +55,18 @@ std::vector<ExtRealBits> Results() {
   std::vector<ExtRealBits> results;
   testing_support::TrigArguments trig(5);
   testing_support::Exp2Arguments exp2(5);
+  testing_support::ExpArguments exp(5);
   for (int i = 0; i < 2000; ++i) {
     testing_support::TrigCategory c;
     testing_support::Exp2Category e;
-    const ExtRealBits x = trig.Next(&c), f = exp2.Next(&e);
-    ExtRealBits a{}, b{}, s{}, k{}, g{};
-    const bool decided =
-        TryFastSin(x, &a) & TryFastCos(x, &b) & TryFastSinCos(x, &s, &k) & TryFastExp2Minus1(f, &g);
-    results.insert(results.end(), {a, b, s, k, g, {decided, 0}});
+    testing_support::ExpCategory d;
+    const ExtRealBits x = trig.Next(&c), f = exp2.Next(&e), y = exp.Next(&d);
+    ExtRealBits a{}, b{}, s{}, k{}, g{}, h{};
+    // Every call made, and which ones decided.
+    const uint16_t decided = static_cast<uint16_t>(
+        TryFastSin(x, &a) + 2 * TryFastCos(x, &b) + 4 * TryFastSinCos(x, &s, &k) +
+        8 * TryFastExp2Minus1(f, &g) + 16 * TryFastExp(y, &h));
+    results.insert(results.end(), {a, b, s, k, g, h, {decided, 0}});
   }
   return results;
 }

@@ -12,9 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "numeric/arithmetic/errors.h"
 #include "numeric/arithmetic/fast/fast_transcendental.h"
+#include "numeric/arithmetic/transcendental.h"
+#include "numeric/arithmetic/transcendental_by_mpfr.h"
 #include "tests/support/bits_printing.h"
 #include "tests/support/primitives_on_patterns.h"
+#include "tests/support/transcendental_as_before.h"
 #include "tests/support/transcendental_arguments.h"
 
 namespace zerocorda {
@@ -22,6 +26,8 @@ namespace {
 
 using testing_support::Exp2Arguments;
 using testing_support::Exp2Category;
+using testing_support::ExpArguments;
+using testing_support::ExpCategory;
 using testing_support::TrigArguments;
 using testing_support::TrigCategory;
 
@@ -157,6 +163,52 @@ TEST(TranscendentalDifferential, Exp2Minus1GivesMpfrsBits) {
                SecondsSince(start));
   EXPECT_EQ(exp2m1.Mismatches(), 0u);
   EXPECT_EQ(StickyFaultFlags(), 0u);
+}
+
+// The bits of e^y, or the class of the error it ends with.
+struct Outcome {
+  ExtRealBits bits{};
+  std::string error;
+};
+
+template <class Function>
+Outcome OutcomeOf(Function function, ExtRealBits y) {
+  ResetFloatEnvironment();
+  Outcome outcome;
+  try {
+    outcome.bits = function(ExtReal::FromBits(y)).Bits();
+  } catch (const Exception& e) {
+    outcome.error = e.ClassName();
+  }
+  return outcome;
+}
+
+TEST(TranscendentalDifferential, ExpGivesTheBitsAndFaultsOfItsSteps) {
+  Tally exp("exp", static_cast<int>(ExpCategory::kCount));
+  ExpArguments arguments(Seed());
+  uint64_t faults = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (uint64_t i = 0, count = Count(); i < count; ++i) {
+    ExpCategory category;
+    const ExtRealBits y = arguments.Next(&category);
+    const int c = static_cast<int>(category);
+    const Outcome expected = OutcomeOf(testing_support::ExpAsBefore, y);
+    const Outcome got = OutcomeOf(Exp, y);
+    faults += !expected.error.empty();
+    // The fast path decides only where the steps do not fault (a NaN pattern never matches).
+    ExtRealBits fast{};
+    const bool decided = TryFastExp(y, &fast);
+    exp.Fast(c, y, decided, fast, expected.error.empty() ? expected.bits : kDefaultNaN);
+    if (got.error != expected.error)
+      ADD_FAILURE() << "exp(" << testing::PrintToString(y) << ") ends with [" << got.error
+                    << "], its steps with [" << expected.error << "]";
+    else
+      exp.Public(c, y, got.bits, expected.bits);
+  }
+  exp.Print([](size_t c) { return testing_support::NameOf(static_cast<ExpCategory>(c)); },
+            SecondsSince(start));
+  std::printf("  %" PRIu64 " arguments fault in the steps, and in Exp alike\n", faults);
+  EXPECT_EQ(exp.Mismatches(), 0u);
 }
 
 }  // namespace
