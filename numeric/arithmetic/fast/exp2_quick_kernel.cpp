@@ -63,6 +63,7 @@ UInt128 LeadingFactor(UInt128 tR, bool negative) {
 //   |2^f - 1| = |D| +- E +- MulHigh(|D|, E): within 1/2 (D) + 2.6743e13 (1 + 0.4143) + 3
 //     (MulHigh) + E / 2 / 2^128 < 3.7823e13, and at least (2^(1/512) - 1) 2^128 > 2^118.
 constexpr uint64_t kTableError = 37823000000000;
+static_assert(kTableError >= 1.4143 * ((1.5 + kSeriesError * 0x1p53) * 0x1p-9 + 1.01) + 3.51);
 FixedApproximation Table(UInt128 f, bool fNegative) {
   const unsigned j = static_cast<unsigned>(((f >> 119) + 1) >> 1);
   const UInt128 difference = f - (UInt128{j} << 120);  // modulo 2^128
@@ -87,7 +88,8 @@ FixedApproximation Table(UInt128 f, bool fNegative) {
 //   E 2^(128 + s) = MulHigh128By64(Q, m) = m Q / 2^64: within 1 + Q's error (m < 2^64), so below
 //     2.5 + 1.52 * 2^(62 - s) units of 2^-(128 + s), which the bound takes as 4 + its floor;
 //     E >= 2^63 * 0.6926 * 2^64 > 2^126.
-constexpr uint64_t kSeriesErrorTimes2To62 = 7009763000000000000;  // >= 1.52 * 2^62
+constexpr uint64_t kSeriesErrorTimes2To62 = 7009763000000000000;
+static_assert(kSeriesErrorTimes2To62 >= kSeriesError * 0x1p62);
 FixedApproximation Relative(uint64_t significand, int biasedExponent, bool fNegative) {
   const int s = kExponentBias - 1 - biasedExponent;
   const uint64_t t71 = s - 7 >= 64 ? 0 : significand >> (s - 7);

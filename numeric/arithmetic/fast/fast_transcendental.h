@@ -9,9 +9,10 @@
 // floating-point instruction is used.
 //
 // What returns false:
-// - everywhere: the rare results too close to a rounding boundary for the error bound (about one
-//   call in 10^14 or fewer on the usual ranges, extrapolated by tools/rounding_margin), what is
-//   not a finite value of the format (infinities, NaNs, unnormals, pseudo-denormals), and every
+// - everywhere: the rare results too close to a rounding boundary for the error bound (for 2^f - 1
+//   that of the accurate kernel, which takes what the quick one cannot decide; about one call in
+//   10^14 or fewer on the usual ranges, extrapolated by tools/rounding_margin), what is not a
+//   finite value of the format (infinities, NaNs, unnormals, pseudo-denormals), and every
 //   call where the fast path is not built (availability.h);
 // - sin and cos: |x| >= 2^63 (the caller's rule gives +0), and x within about 2^-100 of a nonzero
 //   multiple of pi/2 (the closest 80-bit x below 2^63 is 2^-68.2 away: see

@@ -96,6 +96,7 @@ UInt128 SquareOfSmall(const ReducedArgument& r) {
 // sin r = r (1 - w), scale 128 + shift. Off by < M * 272 / 2^128 + 3 < 275 units for r itself,
 // and r's own error (errorBound <= 12 units, times cos <= 1): below 287.
 constexpr uint32_t kSmallSinError = 288;
+static_assert(kSmallSinError >= kOneMinusSinOverTError + 3 + 12);
 FixedApproximation SmallSin(const ReducedArgument& r) {
   const UInt128 u = SquareOfSmall(r);
   const UInt128 w = OneMinusSinOverT(u, PowersOf(u));
@@ -106,6 +107,7 @@ FixedApproximation SmallSin(const ReducedArgument& r) {
 // sin|r| * 12 * 2^-(128 + shift) < 0.001 units: below 1911. When V + 1911 < 2^63, v < 2^-65 and
 // cos r lies in (1 - 2^-65, 1): it rounds to 1 (the midpoint below 1 is 1 - 2^-65).
 constexpr uint32_t kSmallCosError = 1911;
+static_assert(kSmallCosError >= kOneMinusCosError + 1);
 CosApproximation SmallCos(const ReducedArgument& r) {
   const UInt128 u = SquareOfSmall(r);
   const UInt128 v = OneMinusCos(u, PowersOf(u));
@@ -146,6 +148,7 @@ TablePoint PointOf(const ReducedArgument& r) {
 // with V) + 1/2 * 2^-8 + 4.07 + 3 (the product with S) < 1920.6, plus r's 13 units: below 1934.
 // Both results lie in [sin(2^-8), 0.85] or [0.54, cos(2^-8)] times 2^128.
 constexpr uint32_t kTableError = 1934;
+static_assert(kTableError >= kOneMinusCosError + 11 + 13);
 
 FixedApproximation TableSin(const TablePoint& p) {
   const UInt128 base = p.sinA - MulHigh(p.sinA, p.v);
