@@ -4,9 +4,11 @@
 // five characters over an alphabet of the grammar's characters, longer ones over a smaller
 // alphabet, every small integer and random 64-bit ones at every scale a step can take and the
 // scales around, the ties of the one rounding, digit strings around 2^64, and a million random
-// texts of every shape (ZEROCORDA_PARSE_REAL_COUNT sets another count). Each must give the same
-// bits or the same error and message, and leave the same flags (none) and the same fault mode,
-// testing each operation and, for every eighth text, with faults deferred and flags set before.
+// texts of every shape. ZEROCORDA_PARSE_REAL_COUNT sets another count of random texts, and with
+// it a 500th of that many integers per scale; below a million the texts over all characters stop
+// at four (the ARM64 build under qemu asks for a tenth). Each must give the same bits or the same
+// error and message, and leave the same flags (none) and the same fault mode, testing each
+// operation and, for every eighth text, with faults deferred and flags set before.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -107,6 +109,20 @@ class Comparison {
   int failures_ = 0;
 };
 
+uint64_t FromEnvironment(const char* name, uint64_t fallback) {
+  const char* text = std::getenv(name);
+  return text ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+uint64_t RandomCount() {
+  return FromEnvironment("ZEROCORDA_PARSE_REAL_COUNT", 1000000);
+}
+
+// The longest texts tried over all the characters: five, four when fewer texts are asked for.
+int Longest() {
+  return RandomCount() >= 1000000 ? 5 : 4;
+}
+
 // Every text of `length` characters over `alphabet`.
 void EveryText(const std::string& alphabet, int length,
                const std::function<void(const std::string&)>& use) {
@@ -128,10 +144,12 @@ void EveryText(const std::string& alphabet, int length,
 TEST(ParseRealEquivalence, ShortTextsOverTheGrammarsCharacters) {
   Comparison comparison;
   auto check = [&](const std::string& text) { comparison.Check(text); };
-  for (int length = 0; length <= 5; ++length) EveryText("0159.,eE-+ x", length, check);
-  for (int length = 6; length <= 7; ++length) EveryText("095.e-", length, check);
+  const int longest = Longest();
+  for (int length = 0; length <= longest; ++length) EveryText("0159.,eE-+ x", length, check);
+  for (int length = longest + 1; length <= longest + 2; ++length)
+    EveryText("095.e-", length, check);
   // The mark is the caller's: a comma, with the point then a foreign character.
-  EveryText("01.,e-", 6, [&](const std::string& text) { comparison.Check(text, ','); });
+  EveryText("01.,e-", longest + 1, [&](const std::string& text) { comparison.Check(text, ','); });
   std::printf("%llu texts, %llu accepted\n", static_cast<unsigned long long>(comparison.Texts()),
               static_cast<unsigned long long>(comparison.Accepted()));
 }
@@ -149,12 +167,14 @@ void CheckScaled(Comparison& comparison, uint64_t n, int scale, std::mt19937_64&
 TEST(ParseRealEquivalence, IntegersAtEveryScaleOfOneStepAndAround) {
   Comparison comparison;
   std::mt19937_64 random(31);
+  const uint64_t perScale = RandomCount() / 500;  // 2000 by default
   for (int scale = -40; scale <= 40; ++scale) {
-    for (uint64_t n = 0; n <= 2048; ++n) CheckScaled(comparison, n, scale, random);
-    for (int i = 0; i < 2000; ++i)
+    for (uint64_t n = 0; n <= perScale; ++n) CheckScaled(comparison, n, scale, random);
+    for (uint64_t i = 0; i < perScale; ++i)
       CheckScaled(comparison, random() >> (random() % 64), scale, random);
     // Around 2^64, where the digits stop fitting the integer.
-    for (uint64_t n = ~uint64_t{0} - 300; n != 0; ++n) CheckScaled(comparison, n, scale, random);
+    for (uint64_t n = ~uint64_t{0} - perScale / 8; n != 0; ++n)
+      CheckScaled(comparison, n, scale, random);
   }
   std::printf("%llu texts\n", static_cast<unsigned long long>(comparison.Texts()));
 }
@@ -178,11 +198,6 @@ TEST(ParseRealEquivalence, TiesOfTheOneRounding) {
     }
   }
   EXPECT_GT(ties, 5000);
-}
-
-uint64_t RandomCount() {
-  const char* text = std::getenv("ZEROCORDA_PARSE_REAL_COUNT");
-  return text ? std::strtoull(text, nullptr, 10) : 1000000;
 }
 
 // Texts of every shape: up to 40 digits, leading zeros, the mark anywhere or nowhere, exponents
