@@ -1,5 +1,6 @@
 // Sin, Cos, SinCos and Exp2Minus1 against MPFR's path, bit for bit, on arguments from every
-// category of tests/support/transcendental_arguments.h: the fast path alone (which may decline,
+// category of tests/support/transcendental_arguments.h, and Exp against its steps on MPFR's 2^f - 1:
+// the fast path alone (which may decline,
 // never decide wrongly) and the public functions (which always give MPFR's bits). A million
 // arguments per function by default; ZEROCORDA_FAST_PATH_COUNT sets another count (the long
 // runs; the ARM64 build under qemu runs fewer), ZEROCORDA_FAST_PATH_SEED another seed.
@@ -15,11 +16,10 @@
 #include "numeric/arithmetic/errors.h"
 #include "numeric/arithmetic/fast/fast_transcendental.h"
 #include "numeric/arithmetic/transcendental.h"
-#include "numeric/arithmetic/transcendental_by_mpfr.h"
 #include "tests/support/bits_printing.h"
 #include "tests/support/primitives_on_patterns.h"
-#include "tests/support/transcendental_as_before.h"
 #include "tests/support/transcendental_arguments.h"
+#include "tests/support/transcendental_as_before.h"
 
 namespace zerocorda {
 namespace {
