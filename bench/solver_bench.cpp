@@ -1,10 +1,9 @@
-// FindZero against a plain, unchecked long double loop of the same operations in the same binary,
-// and the cost of formula [2] and its primitives.
+// FindZero against a plain, unchecked long double loop of the same operations in the same binary.
+// Formula [2] and its primitives are timed by transcendental_bench.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
-#include "numeric/arithmetic/transcendental.h"
 #include "solver/root_finder.h"
 
 namespace zerocorda {
@@ -72,39 +71,6 @@ void BM_PlainLongDoubleSqrt2(benchmark::State& state) {
   if (PlainFindZero(a, b, c).cycles != 22) state.SkipWithError("baseline diverged");
 }
 BENCHMARK(BM_PlainLongDoubleSqrt2);
-
-// Formula [2], e^x - 2 on [0, 1]: 19 cycles; the counter reports the time per cycle.
-void BM_FindZeroLn2PerCycle(benchmark::State& state) {
-  ResetFloatEnvironment();
-  Coeff c{};
-  c[3] = ExtReal::FromInt(1);
-  c[2] = ExtReal::FromInt(1);
-  c[0] = ExtReal::FromInt(-2);
-  int32_t cycles = 0;
-  for (auto _ : state) {
-    const ZeroResult r = FindZero(ExtReal::FromInt(0), ExtReal::FromInt(1), 2, c);
-    cycles = r.Cycles;
-    benchmark::DoNotOptimize(r);
-  }
-  state.counters["cycle"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * cycles,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_FindZeroLn2PerCycle);
-
-template <ExtReal (*Function)(ExtReal)>
-void BM_Primitive(benchmark::State& state) {
-  ResetFloatEnvironment();
-  ExtReal x = ExtReal::FromInt(1) / ExtReal::FromInt(3);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(Function(x));
-  }
-}
-BENCHMARK(BM_Primitive<Sin>)->Name("BM_Sin");
-BENCHMARK(BM_Primitive<Cos>)->Name("BM_Cos");
-BENCHMARK(BM_Primitive<Exp2Minus1>)->Name("BM_Exp2Minus1");
-BENCHMARK(BM_Primitive<Exp>)->Name("BM_Exp");
 
 }  // namespace
 }  // namespace zerocorda

@@ -4,8 +4,11 @@
 namespace zerocorda {
 
 ExtReal FormulaTwo(const Coeff& c, ExtReal x) {
-  ExtReal s = Sin(x) * c[5];
-  s = Cos(x) * c[4] + s;
+  // sin x and cos x before the products: they fault only on a non-finite x, and then sin x
+  // faults first, as it would one line apart.
+  const SinAndCos trig = SinCos(x);
+  ExtReal s = trig.sin * c[5];
+  s = trig.cos * c[4] + s;
   const ExtReal y = c[2] * x;
   s = Exp(y) * c[3] + s;
   s = s + c[1] * x;

@@ -9,6 +9,8 @@ namespace zerocorda {
 struct ExtRealBits {
   uint16_t signAndExponent;  // sign in bit 15, biased exponent in bits 0-14
   uint64_t significand;      // explicit leading bit in bit 63
+
+  bool operator==(const ExtRealBits&) const = default;
 };
 
 inline constexpr int kSignificandBits = 64;

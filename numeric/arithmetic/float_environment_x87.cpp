@@ -7,6 +7,9 @@ namespace {
 // All six exceptions masked, 64-bit precision, round to nearest. Faults are found by testing the
 // flags, never by trapping.
 constexpr uint16_t kMaskedControlWord = 0x037F;
+// The exception flags, the stack fault, and the error summary and busy bits that mirror them: all
+// of what fnclex clears.
+constexpr unsigned kClearedByFnclex = 0x80FF;
 }  // namespace
 
 void ResetFloatEnvironment() {
@@ -20,7 +23,9 @@ unsigned StickyFaultFlags() {
 }
 
 void ClearStickyFaultFlags() {
-  __asm__ volatile("fnclex" : : : "memory");
+  // fnclex waits for the unit to finish and costs about as much as a division; when no flag is
+  // set it would change nothing.
+  if ((detail::ReadX87Status() & kClearedByFnclex) != 0) __asm__ volatile("fnclex" : : : "memory");
   detail::softwareFaultFlags = 0;
 }
 

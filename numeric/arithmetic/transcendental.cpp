@@ -1,45 +1,36 @@
 #include "numeric/arithmetic/transcendental.h"
 
-#include "numeric/arithmetic/mpfr_bridge.h"
+#include "numeric/arithmetic/fast/fast_transcendental.h"
+#include "numeric/arithmetic/transcendental_by_mpfr.h"
 
 namespace zerocorda {
 
-namespace {
-
-using MpfrFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
-
-// Applies an MPFR function correctly rounded to 64 bits inside the ExtReal range (MPFR retries
-// internally until the rounding is certain).
-ExtReal CorrectlyRounded(MpfrFunction fn, ExtReal x) {
-  if (!IsFinite(x)) {
-    detail::RaiseSoftwareFault(kInvalidFlag);
-    return ExtReal::FromBits(kDefaultNaN);
-  }
-  ExtRealMpfrRange range;
-  MPFR_DECL_INIT(result, kExtRealPrecision);
-  const MpfrOperand arg(x.Bits());
-  const int ternary = fn(result, arg.Get(), MPFR_RNDN);
-  return ExtReal::FromBits(RoundIntoFormat(result, ternary));
-}
-
-bool BeyondReduction(ExtReal x) {
-  return IsFinite(x) && BiasedExponent(x) >= kFirstIntegralExponent;
-}
-
-}  // namespace
+// The fast path declines what it cannot decide, the rules' cases included (|x| >= 2^63, and
+// arguments that are no finite value), and MPFR's path applies the rules.
 
 ExtReal Sin(ExtReal x) {
-  if (BeyondReduction(x)) return ExtReal();
-  return CorrectlyRounded(mpfr_sin, x);
+  ExtRealBits result;
+  if (TryFastSin(x.Bits(), &result)) return ExtReal::FromBits(result);
+  return SinByMpfr(x);
 }
 
 ExtReal Cos(ExtReal x) {
-  if (BeyondReduction(x)) return ExtReal();
-  return CorrectlyRounded(mpfr_cos, x);
+  ExtRealBits result;
+  if (TryFastCos(x.Bits(), &result)) return ExtReal::FromBits(result);
+  return CosByMpfr(x);
+}
+
+SinAndCos SinCos(ExtReal x) {
+  ExtRealBits sin, cos;
+  if (TryFastSinCos(x.Bits(), &sin, &cos)) return {ExtReal::FromBits(sin), ExtReal::FromBits(cos)};
+  const ExtReal sinX = Sin(x);
+  return {sinX, Cos(x)};
 }
 
 ExtReal Exp2Minus1(ExtReal f) {
-  return CorrectlyRounded(mpfr_exp2m1, f);
+  ExtRealBits result;
+  if (TryFastExp2Minus1(f.Bits(), &result)) return ExtReal::FromBits(result);
+  return Exp2Minus1ByMpfr(f);
 }
 
 ExtReal PowerOfTwo(ExtReal n) {
@@ -47,10 +38,12 @@ ExtReal PowerOfTwo(ExtReal n) {
 }
 
 ExtReal Log2E() {
-  return ExtReal::FromBits(0x3FFF, 0xB8AA3B295C17F0BC);
+  return ExtReal::FromBits(kNearestLog2E);
 }
 
 ExtReal Exp(ExtReal y) {
+  ExtRealBits result;
+  if (TryFastExp(y.Bits(), &result)) return ExtReal::FromBits(result);
   const ExtReal z = y * Log2E();
   const ExtReal n = RoundToInteger(z);
   const ExtReal f = z - n;

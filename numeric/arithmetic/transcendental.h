@@ -1,6 +1,8 @@
 #pragma once
 // The transcendental primitives of formula [2], each correctly rounded to ExtReal (to nearest,
-// ties to even), so that results are the same on every processor.
+// ties to even), so that results are the same on every processor. Sine, cosine and 2^f - 1 come
+// from the fast path in integer arithmetic (fast/) and, when it cannot decide, from MPFR
+// (transcendental_by_mpfr.h); both give the same bits.
 #include "numeric/arithmetic/ext_real.h"
 
 namespace zerocorda {
@@ -9,6 +11,14 @@ namespace zerocorda {
 // reduced). An infinity or NaN argument is an invalid operation.
 ExtReal Sin(ExtReal x);
 ExtReal Cos(ExtReal x);
+
+struct SinAndCos {
+  ExtReal sin;
+  ExtReal cos;
+};
+// {Sin(x), Cos(x)} with the results and faults of the two calls in that order, from one
+// reduction of x.
+SinAndCos SinCos(ExtReal x);
 
 // 2^f - 1 for |f| <= 1/2.
 ExtReal Exp2Minus1(ExtReal f);

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "numeric/arithmetic/errors.h"
+#include "numeric/arithmetic/fast/fast_transcendental.h"
+#include "numeric/arithmetic/mpfr_bridge.h"
 #include "numeric/arithmetic/transcendental.h"
 #include "tests/support/exact_result.h"
+#include "tests/support/same_bits.h"
 
 namespace zerocorda {
 namespace {
@@ -35,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExactRow{"PowerOfTwoIntoDenormals", [] { return PowerOfTwo(Int(-16445)); }, 0, 1},
         ExactRow{"PowerOfTwoBelowDenormalsTiesToZero", [] { return PowerOfTwo(Int(-16446)); }, 0,
                  0},
-        ExactRow{"ExpFarBelowUnderflowsSilently", [] { return Exp(Int(-12000)); }, 0, 0},
-        ExactRow{"Log2EConstant", [] { return Log2E(); }, 0x3FFF, 0xB8AA3B295C17F0BC}),
+        ExactRow{"ExpFarBelowUnderflowsSilently", [] { return Exp(Int(-12000)); }, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Exp, OverflowsWhenTwoToTheNDoesEvenIfTheResultWouldFit) {
@@ -51,6 +53,36 @@ TEST(Exp, OverflowsWhenTwoToTheNDoesEvenIfTheResultWouldFit) {
 TEST(Sin, OfAnInfinityIsAnInvalidOperation) {
   ResetFloatEnvironment();
   EXPECT_THROW(Sin(ExtReal::FromBits(0x7FFF, uint64_t{1} << 63)), EInvalidOp);
+}
+
+// Exp's first factor, and the fast path's copy of it, are the ExtReal nearest to log2(e).
+TEST(Log2E, IsTheNearestExtReal) {
+  MPFR_DECL_INIT(exact, 256);
+  MPFR_DECL_INIT(nearest, kExtRealPrecision);
+  mpfr_const_log2(exact, MPFR_RNDN);
+  mpfr_ui_div(exact, 1, exact, MPFR_RNDN);
+  mpfr_set(nearest, exact, MPFR_RNDN);
+  EXPECT_TRUE(SameBits(Log2E(), ExtReal::FromBits(PackExact(nearest))));
+  EXPECT_TRUE(SameBits(Log2E(), ExtReal::FromBits(kNearestLog2E)));
+}
+
+// SinCos gives what Sin and Cos give, faults included.
+TEST(SinCos, FollowsTheRulesOfSinAndCos) {
+  ResetFloatEnvironment();
+  const SinAndCos beyond = SinCos(-kTwoTo63 * Int(3));
+  EXPECT_TRUE(SameBits(beyond.sin, Int(0)));
+  EXPECT_TRUE(SameBits(beyond.cos, Int(0)));
+  const ExtReal infinity = ExtReal::FromBits(0x7FFF, uint64_t{1} << 63);
+  EXPECT_THROW(SinCos(infinity), EInvalidOp);
+  ResetFloatEnvironment();
+  {
+    DeferredFaultsScope deferred;
+    const SinAndCos nan = SinCos(infinity);
+    EXPECT_TRUE(SameBits(nan.sin, ExtReal::FromBits(kDefaultNaN)));
+    EXPECT_TRUE(SameBits(nan.cos, ExtReal::FromBits(kDefaultNaN)));
+    EXPECT_EQ(StickyFaultFlags(), kInvalidFlag);
+  }
+  ResetFloatEnvironment();
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+// The error bounds written beside the fast path's code, measured: on arguments from every
+// category, each approximation (the reduced argument, sin and cos of it, 2^f - 1) must lie within
+// its bound of the exact value computed by MPFR at 600 bits. The largest error seen is printed as
+// a fraction of the bound.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "numeric/arithmetic/fast/availability.h"
+
+#if ZEROCORDA_FAST_TRANSCENDENTALS
+#include "numeric/arithmetic/fast/exp2_accurate_kernel.h"
+#include "numeric/arithmetic/fast/exp2_quick_kernel.h"
+#include "numeric/arithmetic/fast/pattern_fields.h"
+#include "numeric/arithmetic/fast/trig_kernel.h"
+#include "numeric/arithmetic/fast/trig_reduction.h"
+#include "numeric/arithmetic/mpfr_bridge.h"
+#include "tests/support/bits_printing.h"
+#include "tests/support/transcendental_arguments.h"
+
+namespace zerocorda {
+namespace {
+
+using fast::BiasedExponentOf;
+using fast::FixedApproximation;
+using fast::IsNegative;
+using fast::ReducedArgument;
+using fast::UInt128;
+
+constexpr mpfr_prec_t kPrecision = 600;
+constexpr int kArgumentCount = 60000;
+
+class Real {
+ public:
+  Real() { mpfr_init2(value_, kPrecision); }
+  ~Real() { mpfr_clear(value_); }
+  Real(const Real&) = delete;
+  Real& operator=(const Real&) = delete;
+  mpfr_ptr get() { return value_; }
+
+ private:
+  mpfr_t value_;
+};
+
+// The value mantissa * 2^-scale, exactly.
+void SetFixed(mpfr_ptr out, UInt128 mantissa, int scale) {
+  Real low;
+  mpfr_set_uj(out, fast::High64(mantissa), MPFR_RNDN);
+  mpfr_mul_2ui(out, out, 64, MPFR_RNDN);
+  mpfr_set_uj(low.get(), fast::Low64(mantissa), MPFR_RNDN);
+  mpfr_add(out, out, low.get(), MPFR_RNDN);
+  mpfr_div_2si(out, out, scale, MPFR_RNDN);
+}
+
+// |mantissa 2^-scale - exact| / (bound 2^-scale).
+double ShareOfBound(UInt128 mantissa, int scale, uint64_t bound, mpfr_srcptr exact) {
+  Real approx;
+  SetFixed(approx.get(), mantissa, scale);
+  mpfr_sub(approx.get(), approx.get(), exact, MPFR_RNDN);
+  mpfr_abs(approx.get(), approx.get(), MPFR_RNDN);
+  mpfr_mul_2si(approx.get(), approx.get(), scale, MPFR_RNDN);
+  return mpfr_get_d(approx.get(), MPFR_RNDU) / static_cast<double>(bound);
+}
+
+// The largest share of its bound seen on one path.
+struct Worst {
+  std::string path;
+  double share = 0;
+  ExtRealBits at{};
+  void Note(double s, ExtRealBits x) {
+    if (s > share) {
+      share = s;
+      at = x;
+    }
+  }
+  void Check() const {
+    std::printf("  %-32s largest error %.4f of the bound, at %s\n", path.c_str(), share,
+                testing::PrintToString(at).c_str());
+    EXPECT_LE(share, 1.0) << path << " at " << testing::PrintToString(at);
+  }
+};
+
+// r = |x| - n pi/2 exactly, for the n with n mod 4 = quadrant next to |x| 2/pi.
+void ExactReduced(ExtRealBits x, unsigned quadrant, mpfr_ptr r) {
+  Real halfPi, n;
+  mpfr_const_pi(halfPi.get(), MPFR_RNDN);
+  mpfr_div_2ui(halfPi.get(), halfPi.get(), 1, MPFR_RNDN);
+  ToMpfr(r, x);
+  mpfr_abs(r, r, MPFR_RNDN);
+  mpfr_div(n.get(), r, halfPi.get(), MPFR_RNDN);
+  mpfr_floor(n.get(), n.get());
+  if (mpfr_get_ui(n.get(), MPFR_RNDN) % 4 != quadrant) mpfr_add_ui(n.get(), n.get(), 1, MPFR_RNDN);
+  mpfr_mul(n.get(), n.get(), halfPi.get(), MPFR_RNDN);
+  mpfr_sub(r, r, n.get(), MPFR_RNDN);
+}
+
+bool IsSmall(const ReducedArgument& r) {
+  return r.shift >= 8;
+}
+
+TEST(FastPathErrorBounds, HoldForTheReductionAndTheSineAndCosineKernel) {
+  Worst reduction[3] = {
+      {"reduction, none (|x| < 1)"}, {"reduction, Cody-Waite"}, {"reduction, Payne-Hanek"}};
+  Worst sinSmall{"sin |r|, |r| < 2^-8"}, cosSmall{"cos |r|, |r| < 2^-8"};
+  Worst sinTable{"sin |r|, table"}, cosTable{"cos |r|, table"};
+  testing_support::TrigArguments arguments(99);
+  int checked = 0;
+  for (int i = 0; i < kArgumentCount; ++i) {
+    testing_support::TrigCategory category;
+    ExtRealBits x = arguments.Next(&category);
+    // Every 8th argument: x = (2j + 1)/256, |t| = 2^-8 exactly, the largest t the table takes.
+    if (i % 8 == 0)
+      x = testing_support::UniformIn(0, 1, static_cast<uint64_t>(2 * (i / 8 % 128) + 1) << 56);
+    const int biased = BiasedExponentOf(x);
+    if (biased < kExponentBias - 32 || biased >= kExponentBias + 63) continue;
+    ReducedArgument r;
+    if (!fast::ReduceTrigArgument(x.significand, biased, &r)) continue;
+    ++checked;
+    Real exactR, exact;
+    ExactReduced(x, r.quadrant, exactR.get());
+    EXPECT_EQ(mpfr_signbit(exactR.get()) != 0, r.negative) << testing::PrintToString(x);
+    mpfr_abs(exactR.get(), exactR.get(), MPFR_RNDN);
+    const int method = biased < kExponentBias ? 0 : biased < kExponentBias + 32 ? 1 : 2;
+    reduction[method].Note(
+        ShareOfBound(r.magnitude, 128 + r.shift, std::max(r.errorBound, 1u), exactR.get()), x);
+
+    FixedApproximation sin;
+    fast::CosApproximation cos;
+    fast::SinCosOfReduced(r, &sin, &cos);
+    mpfr_sin(exact.get(), exactR.get(), MPFR_RNDN);
+    (IsSmall(r) ? sinSmall : sinTable)
+        .Note(ShareOfBound(sin.mantissa, sin.scale, sin.errorBound, exact.get()), x);
+    mpfr_cos(exact.get(), exactR.get(), MPFR_RNDN);
+    if (cos.roundsToOne) {
+      // cos |r| must lie in (1 - 2^-65, 1).
+      mpfr_ui_sub(exact.get(), 1, exact.get(), MPFR_RNDN);
+      mpfr_mul_2ui(exact.get(), exact.get(), 65, MPFR_RNDN);
+      EXPECT_LT(mpfr_get_d(exact.get(), MPFR_RNDU), 1.0) << testing::PrintToString(x);
+      continue;
+    }
+    (IsSmall(r) ? cosSmall : cosTable)
+        .Note(
+            ShareOfBound(cos.approx.mantissa, cos.approx.scale, cos.approx.errorBound, exact.get()),
+            x);
+  }
+  std::printf("%d arguments:\n", checked);
+  for (const Worst& w : reduction) w.Check();
+  for (const Worst* w : {&sinSmall, &cosSmall, &sinTable, &cosTable}) w->Check();
+}
+
+TEST(FastPathErrorBounds, HoldForTwoToTheFMinus1) {
+  // The quick and the accurate kernel, each on its table path and its relative path.
+  Worst worst[2][2] = {{{"2^f - 1 quick, table"}, {"2^f - 1 quick, |f| < 2^-9"}},
+                       {{"2^f - 1 accurate, table"}, {"2^f - 1 accurate, |f| < 2^-9"}}};
+  testing_support::Exp2Arguments arguments(99);
+  int checked = 0;
+  for (int i = 0; i < kArgumentCount; ++i) {
+    testing_support::Exp2Category category;
+    ExtRealBits f = arguments.Next(&category);
+    // Every 8th argument: f = +-(2j + 1)/512, |t| = 2^-9 exactly, the largest t the table takes.
+    if (i % 8 == 0) {
+      f = testing_support::UniformIn(0, 1, static_cast<uint64_t>(2 * (i / 8 % 128) + 1) << 55);
+      if (i % 16 == 0) f.signAndExponent |= kSignBit;
+    }
+    const int biased = BiasedExponentOf(f);
+    if (biased < 2 || biased >= kExponentBias) continue;
+    if (biased == kExponentBias - 1 && f.significand != kLeadingBit) continue;
+    ++checked;
+    Real arg, exact;
+    ToMpfr(arg.get(), f);
+    mpfr_exp2m1(exact.get(), arg.get(), MPFR_RNDN);
+    const bool negative = mpfr_signbit(exact.get()) != 0;
+    mpfr_abs(exact.get(), exact.get(), MPFR_RNDN);
+    const FixedApproximation kernels[2] = {
+        fast::QuickExp2Minus1(f.significand, biased, IsNegative(f)),
+        fast::AccurateExp2Minus1(f.significand, biased, IsNegative(f))};
+    for (int k = 0; k < 2; ++k) {
+      const FixedApproximation& a = kernels[k];
+      EXPECT_EQ(a.negative, negative) << testing::PrintToString(f);
+      worst[k][biased >= kExponentBias - 9 ? 0 : 1].Note(
+          ShareOfBound(a.mantissa, a.scale, a.errorBound, exact.get()), f);
+    }
+  }
+  std::printf("%d arguments:\n", checked);
+  for (const auto& kernel : worst)
+    for (const Worst& w : kernel) w.Check();
+}
+
+}  // namespace
+}  // namespace zerocorda
+#endif
