@@ -8,6 +8,7 @@
 #include "cli/build_info.h"
 #include "cli/help_formatter.h"
 #include "cli/solve_command.h"
+#include "cli/standard_streams.h"
 #include "numeric/arithmetic/float_environment.h"
 #include "numeric/text/number_text.h"
 #include "ui/calculate/box_table.h"
@@ -80,6 +81,7 @@ void AddCalculationOptions(CLI::App* command, zerocorda::SolveRequest& request,
 
 int main(int argc, char** argv) {
   using namespace zerocorda;
+  UseBinaryStandardStreams();
   ResetFloatEnvironment();
   LoadDecimalMark();
 
