@@ -4,11 +4,12 @@
 #include <new>
 
 #include "app/platform.h"
+#include "app/shell_text/shell_text.h"
 
 namespace zerocorda {
 
 QString ErrorBoxText(const Exception& error) {
-  return QString::fromStdString(error.Message()) + QLatin1Char('.');
+  return QString::fromStdString(ComposeErrorBoxText(error.Message()));
 }
 
 void ShowError(Platform& platform, const QString& appTitle, const Exception& error) {
