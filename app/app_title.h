@@ -2,7 +2,7 @@
 // The application title, derived from the program file's name.
 #include <QString>
 
-#include "app/shell_text/shell_text.h"
+#include "app/shared/shell_text.h"
 
 namespace zerocorda {
 

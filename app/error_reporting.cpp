@@ -1,10 +1,9 @@
 #include "app/error_reporting.h"
 
 #include <QWidget>
-#include <new>
 
 #include "app/platform.h"
-#include "app/shell_text/shell_text.h"
+#include "app/shared/shell_text.h"
 
 namespace zerocorda {
 
@@ -20,12 +19,6 @@ void ReportError(Platform& platform, const QString& appTitle, const Exception& e
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   if (dynamic_cast<const EAbort*>(&error) != nullptr) return;
   ShowError(platform, appTitle, error);
-}
-
-Exception AsProgramError(const std::exception& error) {
-  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr)
-    return Exception("EOutOfMemory", "Out of memory");
-  return Exception("Exception", error.what());
 }
 
 }  // namespace zerocorda

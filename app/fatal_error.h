@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "app/shell_text/shell_text.h"
+#include "app/shared/shell_text.h"
 #include "numeric/arithmetic/errors.h"
 
 namespace zerocorda {

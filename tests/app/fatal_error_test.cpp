@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "app/fatal_error.h"
-#include "app/shell_errors.h"
+#include "app/shared/shell_errors.h"
 #include "app/startup.h"
 #include "tests/support/fake_platform.h"
 #include "ui/window/tform1.h"

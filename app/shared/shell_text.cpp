@@ -1,4 +1,4 @@
-#include "app/shell_text/shell_text.h"
+#include "app/shared/shell_text.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/shell_text/shell_text.h"
+#include "app/shared/shell_text.h"
 #include "tests/support/named_rows.h"
 
 namespace zerocorda {
