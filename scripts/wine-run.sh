@@ -12,6 +12,9 @@
 #   its server would hold it).
 # - No Mono, Gecko or GStreamer (their installers would be offered when a prefix is made) and no
 #   menu entries or file associations written into the user's desktop; no debug output.
+# - Windows that wine frames and places itself, as Windows does (the "Managed" setting off): a
+#   virtual screen for the tests has no window manager, and with one expected wine would wait two
+#   seconds for it each time a window is hidden.
 # - A time limit (ZEROCORDA_WINE_TIMEOUT seconds, 600 unless set): a program that opens a window
 #   with no display to show it on waits for ever.
 # The program's exit code is returned; 124 means the time limit ended it.
@@ -26,7 +29,9 @@ limit="${ZEROCORDA_WINE_TIMEOUT:-600}"
 mkdir -p "$WINEPREFIX"
 flock --close "$WINEPREFIX/zerocorda-start.lock" sh -c '
   if [ ! -f "$WINEPREFIX/system.reg" ]; then  # a new prefix, saved when its server ends
-    timeout "$1" wine wineboot --init && timeout "$1" wineserver --wait
+    timeout "$1" wine wineboot --init &&
+      timeout "$1" wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f &&
+      timeout "$1" wineserver --wait
   fi
   if wineserver -p60; then timeout "$1" wine cmd /c exit; fi  # no server was up: a new one' \
   sh "$limit" < /dev/null > /dev/null 2>&1 || true
