@@ -15,6 +15,8 @@
 # - Windows that wine frames and places itself, as Windows does (the "Managed" setting off): a
 #   virtual screen for the tests has no window manager, and with one expected wine would wait two
 #   seconds for it each time a window is hidden.
+# - ZEROCORDA_WINE_LOCALE, when set, is the program's system locale (wine takes it from LC_ALL, set
+#   for wine alone: this shell need not have that locale).
 # - A time limit (ZEROCORDA_WINE_TIMEOUT seconds, 600 unless set): a program that opens a window
 #   with no display to show it on waits for ever.
 # The program's exit code is returned; 124 means the time limit ended it.
@@ -36,4 +38,7 @@ flock --close "$WINEPREFIX/zerocorda-start.lock" sh -c '
   if wineserver -p60; then timeout "$1" wine cmd /c exit; fi  # no server was up: a new one' \
   sh "$limit" < /dev/null > /dev/null 2>&1 || true
 if [ "${1:-}" = --start ]; then exit 0; fi
+if [ -n "${ZEROCORDA_WINE_LOCALE:-}" ]; then
+  exec env LC_ALL="$ZEROCORDA_WINE_LOCALE" timeout --kill-after=10 "$limit" wine "$@"
+fi
 exec timeout --kill-after=10 "$limit" wine "$@"

@@ -18,9 +18,10 @@ namespace {
 
 using namespace zerocorda;
 
+// WM_GETTEXT itself: GetWindowTextA would give another program's edit box's first text only.
 std::string TextOf(HWND window) {
   char text[1024] = {};
-  GetWindowTextA(window, text, sizeof text);
+  SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
   return text;
 }
 
@@ -37,6 +38,9 @@ int Placement() {
   RECT frame{0, 0, 0, 0};
   AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
   PrintRect("frame", frame);
+  const COLORREF caption = GetSysColor(COLOR_ACTIVECAPTION);
+  std::printf("active_caption=%d,%d,%d\n", GetRValue(caption), GetGValue(caption),
+              GetBValue(caption));
   return 0;
 }
 
