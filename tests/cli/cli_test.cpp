@@ -50,21 +50,24 @@ INSTANTIATE_TEST_SUITE_P(
                     SolveRow{"NoSubcommand", "", 2, "", nullptr}),
     zerocorda::testing_support::RowName());
 
+// The synopsis of this build: the extras' options and command only where they are built.
+constexpr const char* kSynopsis =
+    "Usage: zerocorda-cli solve [--choice TEXT] [--a TEXT] [--b TEXT] [--c5 TEXT]\n"
+    "                           [--c4 TEXT] [--c3 TEXT] [--c2 TEXT] [--c1 TEXT]\n"
+    "                           [--c0 TEXT] [--decimal-mark CHAR] [--trace] [--json]\n"
+#if ZEROCORDA_CLI_EXTRAS
+    "                           [--plot FILE] [--certify]\n"
+    "       zerocorda-cli compare [--choice TEXT] [--a TEXT] [--b TEXT] [--c5 TEXT]\n"
+    "                             [--c4 TEXT] [--c3 TEXT] [--c2 TEXT] [--c1 TEXT]\n"
+    "                             [--c0 TEXT] [--decimal-mark CHAR] [--json]\n"
+#endif
+    "       zerocorda-cli batch\n"
+    "       zerocorda-cli --help | --version\n";
+
 TEST(Cli, HelpOpensWithTheSynopsisOfEveryCommandAndOption) {
   const CliRun help = RunCli("--help");
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_EQ(help.out.substr(0, help.out.find("\n\n") + 1),
-            "Usage: zerocorda-cli solve [--choice TEXT] [--a TEXT] [--b TEXT] [--c5 TEXT]\n"
-            "                           [--c4 TEXT] [--c3 TEXT] [--c2 TEXT] [--c1 TEXT]\n"
-            "                           [--c0 TEXT] [--decimal-mark CHAR] [--trace] [--json]\n"
-#if ZEROCORDA_CLI_EXTRAS
-            "                           [--plot FILE] [--certify]\n"
-            "       zerocorda-cli compare [--choice TEXT] [--a TEXT] [--b TEXT] [--c5 TEXT]\n"
-            "                             [--c4 TEXT] [--c3 TEXT] [--c2 TEXT] [--c1 TEXT]\n"
-            "                             [--c0 TEXT] [--decimal-mark CHAR] [--json]\n"
-#endif
-            "       zerocorda-cli batch\n"
-            "       zerocorda-cli --help | --version\n");
+  EXPECT_EQ(help.out.substr(0, help.out.find("\n\n") + 1), kSynopsis);
 }
 
 class HelpText : public testing::TestWithParam<const char*> {};
