@@ -33,7 +33,7 @@ if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 
 host_arch="$(dpkg --print-architecture)"
 compiler_package="g++-mingw-w64-${arch//_/-}-posix"
-"$repo/scripts/install-missing-packages.sh" "$compiler_package" m4 make cmake dpkg-dev \
+"$repo/scripts/install-missing-packages.sh" "$compiler_package" m4 make cmake pkg-config g++ dpkg-dev \
   "libgmp-dev:$host_arch" "libmpfr-dev:$host_arch" googletest libcli11-dev nlohmann-json3-dev
 
 mkdir -p "$prefix/logs" "$prefix/stamps"
