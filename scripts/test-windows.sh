@@ -85,6 +85,13 @@ on_virtual_screen() {
   xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" "$@"
 }
 
+# Runs a Windows build's tests under wine on a virtual screen. A test whose program wine failed
+# to start (seen once on a heavily loaded machine: no output at all, in 0.02 s) is run once more;
+# a test that fails on its own fails again, and ctest reports it.
+run_windows_tests() {
+  on_virtual_screen ctest --test-dir "$1" --output-on-failure -j"$jobs" --repeat until-pass:2
+}
+
 # Answers the same requests with the Linux x87 CLI and with the Windows CLI under wine, and
 # compares the answers byte for byte.
 compare_batch() {
@@ -112,7 +119,7 @@ stage "64-bit Windows: every test under wine, on a virtual screen"
 # One wine server for the whole run, ended with it.
 scripts/wine-run.sh --start
 trap 'wineserver -k 2> /dev/null || true' EXIT
-on_virtual_screen ctest --test-dir build-win64 --output-on-failure -j"$jobs"
+run_windows_tests build-win64
 echo "Linux only, not built for Windows: decimal_mark_locale_tests (they compile locales with" \
   "localedef), the Qt window's and shell's tests, the fuzz targets and the benchmarks."
 echo "Screenshots of the window under wine: $PWD/build-win64/screenshots/"
@@ -138,7 +145,7 @@ if runs_32bit_code; then
   if has_wine32; then
     echo "wine32 is installed: the 32-bit tests run under wine."
     scripts/build-windows.sh i686
-    on_virtual_screen ctest --test-dir build-win32 --output-on-failure -j"$jobs"
+    run_windows_tests build-win32
     compare_batch build-win32
   else
     scripts/build-windows.sh i686 zerocorda zerocorda-cli

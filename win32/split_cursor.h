@@ -15,7 +15,7 @@ inline constexpr POINT kSplitCursorHotSpot = {16, 14};
 // Rows from the top: 'X' black, 'o' white, '.' transparent.
 std::array<std::string, kSplitCursorSize> SplitCursorPicture();
 
-// The cursor, for the program's lifetime (never destroyed: a cursor in use must not be).
+// A new cursor of the picture; the caller destroys it when no window shows it any more.
 HCURSOR CreateSplitCursor(HINSTANCE instance);
 
 }  // namespace zerocorda

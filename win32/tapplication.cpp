@@ -9,21 +9,13 @@
 #include "numeric/text/number_text.h"
 #include "win32/app_title.h"
 #include "win32/error_boxes.h"
+#include "win32/program_icon.h"
 #include "win32/system_services.h"
 #include "win32/tform1.h"
 
 namespace zerocorda {
 
 namespace {
-
-HINSTANCE Instance() {
-  return GetModuleHandleA(nullptr);
-}
-
-HICON ProgramIcon() {
-  if (HICON icon = LoadIconA(Instance(), "MAINICON")) return icon;
-  return LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
-}
 
 bool IsKeyMessage(UINT message) {
   return message >= WM_KEYFIRST && message <= WM_KEYLAST;
@@ -49,10 +41,10 @@ TApplication::TApplication(SystemServices& services) : services_(services) {
   const std::string title = DeriveAppTitle(services_.ProgramFileName());
   const HICON icon = ProgramIcon();
   WNDCLASSA existing{};
-  if (!GetClassInfoA(Instance(), kApplicationClassName, &existing)) {
+  if (!GetClassInfoA(ProgramInstance(), kApplicationClassName, &existing)) {
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = &WindowProcedure;
-    windowClass.hInstance = Instance();
+    windowClass.hInstance = ProgramInstance();
     windowClass.hIcon = icon;
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     windowClass.lpszClassName = kApplicationClassName;
@@ -63,7 +55,7 @@ TApplication::TApplication(SystemServices& services) : services_(services) {
   CreateWindowExA(0, kApplicationClassName, title.c_str(),
                   WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                   GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
-                  nullptr, nullptr, Instance(), this);
+                  nullptr, nullptr, ProgramInstance(), this);
   if (appWindow_ == nullptr) throw EOutOfResources("Error creating window");
   ShowWindow(appWindow_, SW_SHOWNORMAL);
   SendMessageA(appWindow_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));

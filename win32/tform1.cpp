@@ -5,6 +5,7 @@
 #include "app/shared/shell_errors.h"
 #include "numeric/text/number_text.h"
 #include "ui/calculate/calculate_command.h"
+#include "win32/program_icon.h"
 #include "win32/split_cursor.h"
 #include "win32/text_boxes.h"
 #include "win32/utf16.h"
@@ -18,22 +19,13 @@ constexpr int kFirstControlId = 100;
 // A line of scrolling, in pixels.
 constexpr int kScrollLine = 8;
 
-HINSTANCE Instance() {
-  return GetModuleHandleA(nullptr);
-}
-
-HICON ProgramIcon() {
-  if (HICON icon = LoadIconA(Instance(), "MAINICON")) return icon;
-  return LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
-}
-
 void RegisterFormClass(WNDPROC procedure) {
   WNDCLASSA existing{};
-  if (GetClassInfoA(Instance(), kForm1ClassName, &existing)) return;
+  if (GetClassInfoA(ProgramInstance(), kForm1ClassName, &existing)) return;
   WNDCLASSA windowClass{};
   windowClass.style = CS_DBLCLKS;
   windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = Instance();
+  windowClass.hInstance = ProgramInstance();
   windowClass.hIcon = ProgramIcon();  // the window has no icon of its own
   windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   windowClass.lpszClassName = kForm1ClassName;
@@ -45,6 +37,12 @@ int Width(const RECT& r) {
 }
 int Height(const RECT& r) {
   return r.bottom - r.top;
+}
+
+// One cursor for the program's lifetime: a cursor in use must not be destroyed.
+HCURSOR SplitCursor() {
+  static const HCURSOR cursor = CreateSplitCursor(ProgramInstance());
+  return cursor;
 }
 
 bool KeyDown(int key) {
@@ -59,14 +57,12 @@ TForm1::TForm1(Win32FormHost& host, HWND owner, const std::string& face,
   RegisterFormClass(&WindowProcedure);
   for (const PlacedControl& placed : placement_.controls)
     fonts_.push_back(CreateDesignFont(face_, placed.characterHeight, placed.layout->underline));
-  splitCursor_ = CreateSplitCursor(Instance());
-  helpCursor_ = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HELP));
 
   const std::string caption(kForm1Layout.caption);
   // The window places itself exactly where its layout says, outer frame included.
   CreateWindowExA(0, kForm1ClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                   kForm1Layout.left, kForm1Layout.top, kForm1Layout.width, kForm1Layout.height,
-                  owner, nullptr, Instance(), this);
+                  owner, nullptr, ProgramInstance(), this);
   if (handle_ == nullptr) throw EOutOfResources("Error creating window");
   try {
     CreateControls();
@@ -77,8 +73,10 @@ TForm1::TForm1(Win32FormHost& host, HWND owner, const std::string& face,
   UpdateScrollBars();
 }
 
-TForm1::TForm1(Win32FormHost& host, HWND owner)
-    : TForm1(host, owner, DesignFace(), FontMeasures::OfScreen(DesignFace())) {}
+TForm1::TForm1(Win32FormHost& host, HWND owner) : TForm1(host, owner, DesignFace()) {}
+
+TForm1::TForm1(Win32FormHost& host, HWND owner, const std::string& face)
+    : TForm1(host, owner, face, FontMeasures::OfScreen(face)) {}
 
 TForm1::~TForm1() {
   if (handle_ != nullptr) DestroyWindow(handle_);
@@ -96,7 +94,8 @@ void TForm1::CreateControls() {
         edit ? WS_EX_CLIENTEDGE : 0, edit ? "EDIT" : "BUTTON", caption.c_str(),
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | (edit ? ES_LEFT | ES_AUTOHSCROLL : BS_OWNERDRAW),
         placed.bounds.left, placed.bounds.top, Width(placed.bounds), Height(placed.bounds), handle_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), Instance(), nullptr);
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), ProgramInstance(),
+        nullptr);
     if (window == nullptr) throw EOutOfResources("Error creating window");
     SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[i].get()), FALSE);
     controls_[i] = window;
@@ -227,10 +226,10 @@ bool TForm1::SetControlCursor(HWND control) {
   if (index < 0) return false;
   switch (kForm1Controls[index].cursor) {
     case Cursor::crHSplit:
-      SetCursor(splitCursor_);
+      SetCursor(SplitCursor());
       return true;
     case Cursor::crHelp:
-      SetCursor(helpCursor_);
+      SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HELP)));
       return true;
     default:
       return false;  // the control's own: the text cursor over an edit box

@@ -60,6 +60,7 @@ class TForm1 {
   ::zerocorda::Coeff Coeff{};
 
  private:
+  TForm1(Win32FormHost& host, HWND owner, const std::string& face);
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                           LPARAM lParam) noexcept;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -78,8 +79,6 @@ class TForm1 {
   FormPlacement placement_;
   ColourBrushes brushes_;
   std::vector<UniqueFont> fonts_;  // one per control, in the table's order
-  HCURSOR splitCursor_ = nullptr;
-  HCURSOR helpCursor_ = nullptr;
   HWND handle_ = nullptr;
   std::array<HWND, kForm1Controls.size()> controls_{};  // nullptr for the labels
   std::unique_ptr<Win32TextBoxes> boxes_;
