@@ -2,10 +2,9 @@
 // The application title, derived from the program file's name.
 #include <QString>
 
-namespace zerocorda {
+#include "app/shared/shell_text.h"
 
-// The program file's path is read into room for 255 characters; the title has at most as many.
-inline constexpr qsizetype kProgramPathRoom = 255;
+namespace zerocorda {
 
 // From the full path of the program file: cut to kProgramPathRoom characters, everything up to
 // and including the last "/" removed, cut at the first "." (it and all after it removed), and

@@ -12,14 +12,9 @@ QString ModuleName(const QString& programPath) {
 }
 
 QString FatalErrorText(const Exception& error, const QString& module, uint32_t address) {
-  const QString message = QString::fromStdString(error.Message());
-  const bool needsPeriod = !message.isEmpty() && !message.endsWith(QLatin1Char('.'));
-  const QString text =
-      QStringLiteral("Exception %1 in module %2 at %3.\n%4%5")
-          .arg(QString::fromStdString(error.ClassName()), module,
-               QStringLiteral("%1").arg(address, 8, 16, QLatin1Char('0')).toUpper(), message,
-               needsPeriod ? QStringLiteral(".") : QString());
-  return FirstCharacters(text, kFatalTextRoom);
+  return FirstCharacters(QString::fromStdString(ComposeFatalErrorText(
+                             error.ClassName(), module.toStdString(), address, error.Message())),
+                         kFatalTextRoom);
 }
 
 void ShowFatalError(Platform& platform, const Exception& error, uint32_t address) {

@@ -33,6 +33,7 @@ int RunStandardInputBatch(char localeMark) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseBinaryStandardStreams();
   ResetFloatEnvironment();
   LoadDecimalMark();
   if (!StandardOutput::IsOpen()) {

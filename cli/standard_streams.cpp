@@ -1,6 +1,5 @@
 #include "cli/standard_streams.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -12,10 +11,6 @@ StandardOutput::StandardOutput() : buffer_(STDOUT_FILENO), previous_(std::cout.r
 
 StandardOutput::~StandardOutput() {
   std::cout.rdbuf(previous_);
-}
-
-bool StandardOutput::IsOpen() {
-  return ::fcntl(STDOUT_FILENO, F_GETFD) != -1;
 }
 
 bool StandardOutput::Finish(std::ostream& err) {

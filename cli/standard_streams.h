@@ -32,6 +32,11 @@ class StandardOutput {
   std::streambuf* previous_;
 };
 
+// Call first in main. On Windows the C runtime would otherwise write "\n" as "\r\n" and end
+// reading at a Ctrl+Z byte; so the batch answers and the printed texts are the same bytes as on
+// Linux. Elsewhere the streams are like that already.
+void UseBinaryStandardStreams();
+
 // The one-line message for standard input that could not be read; `error` is the errno.
 void ReportInputFailure(int error, std::ostream& err);
 

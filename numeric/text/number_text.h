@@ -15,9 +15,10 @@ namespace zerocorda {
 // reads and passes on; "." until something sets it.
 char DecimalMark();
 void SetDecimalMark(char mark);
-// Sets DecimalMark from the numeric locale the process gets from its environment (LC_ALL,
-// LC_NUMERIC, LANG): the first character of its decimal separator; "." when there is none or it
-// is longer than one byte.
+// Sets DecimalMark from the system's locale: on Windows the system default locale's, elsewhere the
+// numeric locale the process gets from its environment (LC_ALL, LC_NUMERIC, LANG). The mark is
+// the first character of its decimal separator; "." when there is none or it is longer than one
+// byte.
 void LoadDecimalMark();
 
 // Text to ExtReal, with `mark` as the decimal separator. Throws EConvertError "'<text>' is not a

@@ -3,6 +3,7 @@
 
 #include "app/app_title.h"
 #include "app/first_characters.h"
+#include "tests/support/app_title_rows.h"
 
 namespace zerocorda {
 
@@ -13,29 +14,11 @@ class AppTitleTest : public QObject {
   void deriveAppTitle_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("upper case, no extension") << "/opt/tools/SOLVER"
-                                              << "Solver";
-    QTest::newRow("cut at the first full stop, first letter kept lower") << "/opt/tools/root.finder"
-                                                                         << "root";
-    QTest::newRow("mixed case with extension") << "/opt/tools/MyCalc.Exe"
-                                               << "Mycalc";
-    QTest::newRow("full stop in a directory name") << "/opt/my.tools/Zerocorda"
-                                                   << "Zerocorda";
-    QTest::newRow("the installed program") << "/usr/bin/zerocorda"
-                                           << "zerocorda";
-    QTest::newRow("no directory") << "SOLVER"
-                                  << "Solver";
-    QTest::newRow("name that begins with a full stop") << "/opt/.SOLVER"
-                                                       << "";
-    QTest::newRow("path ending in a slash") << "/opt/tools/"
-                                            << "";
-    QTest::newRow("empty path") << ""
-                                << "";
+    for (const testing_support::AppTitleRow& row : testing_support::AppTitleRows())
+      QTest::newRow(row.name.c_str())
+          << QString::fromStdString(row.path) << QString::fromStdString(row.title);
     QTest::newRow("letters outside ASCII lowercased too")
         << QString::fromUtf8("/opt/\u00c9QUAZIONE") << QString::fromUtf8("\u00c9quazione");
-    // Only the first 255 characters of the path are read: here "/aaa...a/SOL".
-    QTest::newRow("path beyond 255 characters") << "/" + QString(250, QLatin1Char('a')) + "/SOLVER"
-                                                << "Sol";
   }
   void deriveAppTitle() {
     QFETCH(QString, path);

@@ -1,8 +1,7 @@
 // Reporting an error that escaped an event handler: the box's text and caption, the silent
-// EAbort, the mouse grab released first, and the catch around a handler.
+// EAbort, and the mouse grab released first. The catch around a handler is the shared one
+// (tests/app/shared).
 #include <QtTest>
-#include <new>
-#include <stdexcept>
 
 #include "app/error_reporting.h"
 #include "tests/support/fake_platform.h"
@@ -72,48 +71,6 @@ class ErrorReportingTest : public QObject {
     ReportError(platform, QStringLiteral("Solver"), nullptr, EInvalidOp());
     QCOMPARE(platform.boxes.size(), size_t{1});
     QCOMPARE(platform.boxes[0].mouseGrabber, nullptr);
-  }
-
-  void runGuarded_data() {
-    QTest::addColumn<int>("thrown");  // 0 nothing, 1 EOverflow, 2 runtime_error, 3 bad_alloc, 4 int
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("nothing thrown") << 0 << ""
-                                    << "";
-    QTest::newRow("one of the program's errors") << 1 << "EOverflow"
-                                                 << "Floating point overflow";
-    QTest::newRow("a standard library error") << 2 << "Exception"
-                                              << "boom";
-    QTest::newRow("out of memory") << 3 << "EOutOfMemory"
-                                   << "Out of memory";
-    QTest::newRow("not an exception class") << 4 << "Exception"
-                                            << "Unknown error";
-  }
-  void runGuarded() {
-    QFETCH(int, thrown);
-    QFETCH(QString, className);
-    QFETCH(QString, message);
-    QStringList reported;
-    bool finished = false;
-    CatchEveryError(
-        [&] {
-          if (thrown == 1) throw EOverflow();
-          if (thrown == 2) throw std::runtime_error("boom");
-          if (thrown == 3) throw std::bad_alloc();
-          if (thrown == 4) throw 42;
-          finished = true;
-        },
-        [&](const Exception& error) {
-          reported << QString::fromStdString(error.ClassName())
-                   << QString::fromStdString(error.Message());
-        });
-    if (thrown == 0) {
-      QVERIFY(finished);
-      QVERIFY(reported.isEmpty());
-    } else {
-      QVERIFY(!finished);
-      QCOMPARE(reported, (QStringList{className, message}));
-    }
   }
 };
 

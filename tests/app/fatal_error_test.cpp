@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "app/fatal_error.h"
-#include "app/shell_errors.h"
+#include "app/shared/shell_errors.h"
 #include "app/startup.h"
 #include "tests/support/fake_platform.h"
 #include "ui/window/tform1.h"
@@ -46,7 +46,7 @@ class FatalErrorTest : public QObject {
   void longTextCutToItsRoom() {
     const Exception error("EConvertError", std::string(300, 'x'));
     const QString text = FatalErrorText(error, QStringLiteral("zerocorda"), 0);
-    QCOMPARE(text.size(), kFatalTextRoom);
+    QCOMPARE(text.size(), qsizetype{kFatalTextRoom});
     QVERIFY(text.startsWith(
         QStringLiteral("Exception EConvertError in module zerocorda at 00000000.\nxxx")));
   }

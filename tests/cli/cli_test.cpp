@@ -1,46 +1,18 @@
 // zerocorda-cli as a newcomer uses it: the texts, the exit codes, and the batch protocol.
 #include <gtest/gtest.h>
 
-#include "tests/support/named_rows.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "run_cli.h"
+#include "tests/support/named_rows.h"
+
 namespace {
 
+using zerocorda::testing_support::CliRun;
 using zerocorda::testing_support::PrintTo;
-
-struct CliRun {
-  int exitCode;
-  std::string out, err;
-};
-
-// Runs the CLI through the shell with its own locale cleared, so "." is the mark.
-CliRun RunCli(const std::string& arguments, const std::string& input = "") {
-  // ctest runs tests in parallel processes: each keeps its own files.
-  const std::string prefix = testing::TempDir() + "cli_" + std::to_string(getpid());
-  const std::string errFile = prefix + "_stderr.txt";
-  const std::string inFile = prefix + "_stdin.txt";
-  std::ofstream(inFile) << input;
-  const std::string command =
-      "LC_ALL=C " ZEROCORDA_CLI " " + arguments + " <" + inFile + " 2>" + errFile;
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  std::stringstream err;
-  err << std::ifstream(errFile).rdbuf();
-  std::remove(errFile.c_str());
-  std::remove(inFile.c_str());
-  return CliRun{WEXITSTATUS(status), out, err.str()};
-}
+using zerocorda::testing_support::RunCli;
 
 // x^2 - 2 on [0, 2] as JSON, the choice repaired to 1.
 constexpr const char* kSqrt2Json =
@@ -76,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "X=1.4142135623731\nN° cicli=22\n", ""},
         SolveRow{"NotApplicable", "solve --choice 1 --a 2 --b 3 --c2 1 --c0 -2", 3,
                  "X=Metodo non applicabile\n", ""},
-        SolveRow{"ConversionError", "solve --a 'x y' --b 1", 1, "",
+        SolveRow{"ConversionError", "solve --a \"x y\" --b 1", 1, "",
                  "'x y' is not a valid floating point value.\n"},
         SolveRow{"EmptyBoxesFaultLikeTheWindow", "solve", 1, "",
                  "Invalid floating point operation.\n"},
@@ -127,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "--decimal-mark: must not be e or E: it would read as the start of the exponent"},
         UsageRow{"UpperExponentMark", "solve --decimal-mark E --a 0",
                  "--decimal-mark: must not be e or E: it would read as the start of the exponent"},
-        UsageRow{"SpaceMark", "solve --decimal-mark ' ' --a 0",
+        UsageRow{"SpaceMark", "solve --decimal-mark \" \" --a 0",
                  "--decimal-mark: must not be white space: it would read as space around the "
                  "number"},
-        UsageRow{"TabMark", "solve --decimal-mark '\t' --a 0",
+        UsageRow{"TabMark", "solve --decimal-mark \"\t\" --a 0",
                  "--decimal-mark: must not be white space: it would read as space around the "
                  "number"},
         UsageRow{"TwoByteMark", "solve --decimal-mark · --a 0", "--decimal-mark: must be one byte"},
@@ -138,22 +110,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "--decimal-mark: must be one byte"}),
     zerocorda::testing_support::RowName());
 
+// The synopsis of this build: the extras' options and command only where they are built.
+constexpr const char* kSynopsis =
+    "Usage: zerocorda-cli solve [--choice TEXT] [--a TEXT] [--b TEXT] [--c5 TEXT]\n"
+    "                           [--c4 TEXT] [--c3 TEXT] [--c2 TEXT] [--c1 TEXT]\n"
+    "                           [--c0 TEXT] [--decimal-mark CHAR] [--trace] [--json]\n"
+#if ZEROCORDA_CLI_EXTRAS
+    "                           [--plot FILE] [--certify]\n"
+    "       zerocorda-cli compare [--choice TEXT] [--a TEXT] [--b TEXT] [--c5 TEXT]\n"
+    "                             [--c4 TEXT] [--c3 TEXT] [--c2 TEXT] [--c1 TEXT]\n"
+    "                             [--c0 TEXT] [--decimal-mark CHAR] [--json]\n"
+#endif
+    "       zerocorda-cli batch\n"
+    "       zerocorda-cli --help | --version\n";
+
 TEST(Cli, HelpOpensWithTheSynopsisOfEveryCommandAndOption) {
   const CliRun help = RunCli("--help");
   EXPECT_EQ(help.exitCode, 0);
-  const char* const synopsis =
-      "Usage: zerocorda-cli solve [--choice TEXT] [--a TEXT] [--b TEXT] [--c5 TEXT]\n"
-      "                           [--c4 TEXT] [--c3 TEXT] [--c2 TEXT] [--c1 TEXT]\n"
-      "                           [--c0 TEXT] [--decimal-mark CHAR] [--trace] [--json]\n"
-#if ZEROCORDA_CLI_EXTRAS
-      "                           [--plot FILE] [--certify]\n"
-      "       zerocorda-cli compare [--choice TEXT] [--a TEXT] [--b TEXT] [--c5 TEXT]\n"
-      "                             [--c4 TEXT] [--c3 TEXT] [--c2 TEXT] [--c1 TEXT]\n"
-      "                             [--c0 TEXT] [--decimal-mark CHAR] [--json]\n"
-#endif
-      "       zerocorda-cli batch\n"
-      "       zerocorda-cli --help | --version\n";
-  EXPECT_EQ(help.out.substr(0, help.out.find("\n\n") + 1), synopsis);
+  EXPECT_EQ(help.out.substr(0, help.out.find("\n\n") + 1), kSynopsis);
 }
 
 class HelpText : public testing::TestWithParam<const char*> {};

@@ -1,6 +1,7 @@
 // zerocorda-cli's plot, certificate and comparison as a user meets them: options, texts, JSON,
 // files and exit codes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>

@@ -1,13 +1,6 @@
 #pragma once
-// Runs zerocorda-cli as a program, as a newcomer would, and collects what it printed.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+// Runs zerocorda-cli as a program, as a newcomer would, and collects what it printed. The test
+// program that includes this is built with ZEROCORDA_CLI, the command that starts the CLI.
 #include <string>
 
 namespace zerocorda::testing_support {
@@ -17,26 +10,10 @@ struct CliRun {
   std::string out, err;
 };
 
-// Through the shell with the locale cleared, so "." is the mark. ctest runs tests in parallel
-// processes: each keeps its own files.
-inline CliRun RunCli(const std::string& arguments, const std::string& input = "") {
-  const std::string prefix = ::testing::TempDir() + "cli_" + std::to_string(getpid());
-  const std::string errFile = prefix + "_stderr.txt";
-  const std::string inFile = prefix + "_stdin.txt";
-  std::ofstream(inFile) << input;
-  const std::string command =
-      "LC_ALL=C " ZEROCORDA_CLI " " + arguments + " <" + inFile + " 2>" + errFile;
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  std::stringstream err;
-  err << std::ifstream(errFile).rdbuf();
-  std::remove(errFile.c_str());
-  std::remove(inFile.c_str());
-  return CliRun{WEXITSTATUS(status), out, err.str()};
-}
+// Runs the CLI with `arguments` (quoted with double quotes where needed, which the shells of both
+// Linux and Windows read alike) and `input` on its standard input, with "." as the locale's
+// decimal mark, and returns its exit code and the exact bytes it wrote to standard output and
+// standard error.
+CliRun RunCli(const std::string& arguments, const std::string& input = "");
 
 }  // namespace zerocorda::testing_support

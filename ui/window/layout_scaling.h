@@ -6,13 +6,15 @@
 #include <QRect>
 #include <functional>
 
+#include "ui/layout/form1_layout.h"
+
 class QFont;
 class QWidget;
 
 namespace zerocorda {
 
-inline constexpr int kDesignPixelsPerInch = 96;
-inline constexpr int kDesignTextHeight = 16;
+inline constexpr int kDesignPixelsPerInch = kForm1Layout.pixelsPerInch;
+inline constexpr int kDesignTextHeight = kForm1Layout.textHeight;
 // An edit box is its text height plus its sunken border and inner margin: 24 + 8 = 32.
 inline constexpr int kEditBoxFrameHeight = 8;
 

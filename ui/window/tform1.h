@@ -20,7 +20,8 @@ namespace zerocorda {
 class QtTextBoxes;
 
 // Where the form places its outer frame: at (373, 109), 599 x 578 pixels with frame and title bar.
-inline constexpr QRect kForm1OuterFrame(373, 109, 599, 578);
+inline constexpr QRect kForm1OuterFrame(kForm1Layout.left, kForm1Layout.top, kForm1Layout.width,
+                                        kForm1Layout.height);
 
 class TForm1 : public QWidget {
   Q_OBJECT

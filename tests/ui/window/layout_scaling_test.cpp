@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "tests/support/fake_form_host.h"
+#include "tests/support/layout_scaling_rows.h"
 #include "ui/window/design_appearance.h"
 #include "ui/window/layout_scaling.h"
 #include "ui/window/tform1.h"
@@ -22,13 +23,8 @@ class LayoutScalingTest : public QObject {
     QTest::addColumn<int>("numerator");
     QTest::addColumn<int>("denominator");
     QTest::addColumn<int>("expected");
-    QTest::newRow("exact") << 160 << 20 << 16 << 200;
-    QTest::newRow("rounds down below a half") << 383 << 20 << 16 << 479;
-    QTest::newRow("rounds up above a half") << 19 << 20 << 16 << 24;
-    QTest::newRow("a half rounds away from zero") << 7 << 1 << 2 << 4;
-    QTest::newRow("a negative half rounds away from zero") << -7 << 1 << 2 << -4;
-    QTest::newRow("negative denominator") << 7 << 1 << -2 << -4;
-    QTest::newRow("product beyond 32 bits") << 2000000000 << 3 << 4 << 1500000000;
+    for (const auto& row : testing_support::kMulDivRows)
+      QTest::newRow(row.name) << row.number << row.numerator << row.denominator << row.expected;
   }
   void mulDiv() {
     QFETCH(int, number);
@@ -38,19 +34,15 @@ class LayoutScalingTest : public QObject {
     QCOMPARE(MulDiv(number, numerator, denominator), expected);
   }
 
-  // Through points: 19 px is 14 pt at 96 dpi, 14 * 20/16 = 17.5 -> 18 pt, which is 24 px.
   void scaleFontPixelSize_data() {
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("d");
     QTest::addColumn<int>("pixelsPerInch");
     QTest::addColumn<int>("expected");
-    QTest::newRow("19 px by 20/16 at 96 dpi") << 19 << 20 << 16 << 96 << 24;
-    QTest::newRow("13 px by 20/16 at 96 dpi") << 13 << 20 << 16 << 96 << 17;
-    QTest::newRow("16 px by 20/16 at 120 dpi") << 16 << 20 << 16 << 120 << 22;
-    QTest::newRow("19 px by 20/16 at 120 dpi") << 19 << 20 << 16 << 120 << 23;
-    QTest::newRow("24 px by 12/16 at 96 dpi") << 24 << 12 << 16 << 96 << 19;
-    QTest::newRow("unchanged by 16/16") << 19 << 16 << 16 << 96 << 19;
+    for (const auto& row : testing_support::kFontScalingRows)
+      QTest::newRow(row.name) << row.pixelSize << row.m << row.d << row.pixelsPerInch
+                              << row.expected;
   }
   void scaleFontPixelSize() {
     QFETCH(int, pixelSize);
@@ -61,19 +53,15 @@ class LayoutScalingTest : public QObject {
     QCOMPARE(ScaleFontPixelSize(pixelSize, m, d, pixelsPerInch), expected);
   }
 
-  // Width and height follow the scaled edges, not the scaled sizes.
   void scaleBounds_data() {
     QTest::addColumn<QRect>("bounds");
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("d");
     QTest::addColumn<QRect>("expected");
-    QTest::newRow("Label1 by 20/16")
-        << QRect(160, 40, 223, 24) << 20 << 16 << QRect(200, 50, 279, 30);
-    QTest::newRow("Button1 by 20/16")
-        << QRect(8, 472, 65, 33) << 20 << 16 << QRect(10, 590, 81, 41);
-    QTest::newRow("Edit1 by 12/16") << QRect(48, 232, 65, 32) << 12 << 16 << QRect(36, 174, 49, 24);
-    QTest::newRow("Edit12 by 16/16")
-        << QRect(136, 176, 33, 32) << 16 << 16 << QRect(136, 176, 33, 32);
+    for (const auto& row : testing_support::kBoundsScalingRows)
+      QTest::newRow(row.name) << QRect(row.left, row.top, row.width, row.height) << row.m << row.d
+                              << QRect(row.expectedLeft, row.expectedTop, row.expectedWidth,
+                                       row.expectedHeight);
   }
   void scaleBounds() {
     QFETCH(QRect, bounds);

@@ -1,5 +1,6 @@
-// The window as its form lays it out on a 96 dpi screen: every control's place, size, caption,
-// colours, font and cursor, the tab order, the frame, and the scroll bars.
+// The window as its form lays it out on a 96 dpi screen, control by control against the one
+// layout table (ui/layout/form1_layout.h) that the Windows window is built from: place, size,
+// caption, colours, font and cursor, the tab order, the frame, and the scroll bars.
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include "tests/support/fake_form_host.h"
+#include "ui/layout/form1_layout.h"
 #include "ui/window/design_appearance.h"
 #include "ui/window/layout_scaling.h"
 #include "ui/window/tform1.h"
@@ -19,12 +21,48 @@ namespace zerocorda {
 
 namespace {
 
-const QColor clBlack(0, 0, 0), clMaroon(128, 0, 0), clNavy(0, 0, 128), clSilver(192, 192, 192),
-    clRed(255, 0, 0), clLime(0, 255, 0), clAqua(0, 255, 255);
+// A colour of the table as this system shows it: the system colours from the application palette.
+QColor QColorOf(Colour colour) {
+  if (const std::optional<Rgb> rgb = FixedRgb(colour))
+    return QColor(rgb->red, rgb->green, rgb->blue);
+  switch (colour) {
+    case Colour::clActiveCaption:
+      return ActiveCaptionColour();
+    case Colour::clWindow:
+      return WindowColour();
+    default:
+      return QApplication::palette().color(QPalette::Active, QPalette::Button);
+  }
+}
 
-// An invalid colour in a row stands for clWindow (the system's text-entry background).
-QColor Resolved(const QColor& colour) {
-  return colour.isValid() ? colour : WindowColour();
+Qt::CursorShape CursorShapeOf(const ControlLayout& control) {
+  switch (control.cursor) {
+    case Cursor::crHSplit:
+      return Qt::SplitHCursor;
+    case Cursor::crHelp:
+      return Qt::WhatsThisCursor;
+    default:
+      return control.kind == ControlKind::TEdit ? Qt::IBeamCursor : Qt::ArrowCursor;
+  }
+}
+
+QString Name(const ControlLayout& control) {
+  return QString::fromLatin1(control.name.data(), control.name.size());
+}
+
+QString Caption(const ControlLayout& control) {
+  return QString::fromUtf8(control.caption.data(), control.caption.size());
+}
+
+QRect Bounds(const ControlLayout& control) {
+  return QRect(control.left, control.top, control.width, control.height);
+}
+
+// One row per control of `kind`, named after it; the test reads the control's table entry back.
+void AddRowsOf(ControlKind kind) {
+  QTest::addColumn<int>("index");
+  for (int i = 0; i < static_cast<int>(kForm1Controls.size()); ++i)
+    if (kForm1Controls[i].kind == kind) QTest::newRow(kForm1Controls[i].name.data()) << i;
 }
 
 template <class T>
@@ -49,90 +87,48 @@ class TForm1LayoutTest : public QObject {
   }
   void cleanup() { form_.reset(); }
 
-  void labels_data() {
-    QTest::addColumn<QRect>("bounds");  // width -1: fitted to its caption
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QColor>("background");
-    QTest::addColumn<QColor>("text");
-    QTest::addColumn<int>("characterHeight");
-    QTest::newRow("Label1") << QRect(160, 40, 223, 24) << "Zero di una F(x) in [a,b]" << clSilver
-                            << clRed << 19;
-    QTest::newRow("Label2") << QRect(24, 240, 24, 24) << "a=" << clSilver << clMaroon << 19;
-    QTest::newRow("Label3") << QRect(176, 376, 28, 24) << "X=" << clAqua << clRed << 19;
-    QTest::newRow("Label4") << QRect(208, 8, -1, 29) << "Vandraletto" << clSilver << clRed << 24;
-    QTest::newRow("Label6") << QRect(168, 64, 178, 20) << " Metodo della secante" << clBlack
-                            << clLime << 16;
-    QTest::newRow("Label5") << QRect(128, 416, 78, 24) << QString::fromUtf8("N\u00b0 cicli=")
-                            << clAqua << clMaroon << 19;
-    QTest::newRow("Label7") << QRect(120, 240, 25, 24) << "b=" << clSilver << clMaroon << 19;
-    QTest::newRow("Label9") << QRect(48, 88, 495, 24)
-                            << "[1] F(x)=c(5)x^5+c(4)x^4+c(3)x^3+c(2)x^2+c(1)x+c(0)" << clAqua
-                            << clMaroon << 19;
-    for (int i = 0; i < 6; ++i)
-      QTest::addRow("Label%d", 10 + i)
-          << QRect(280, 160 + 32 * i, 49, 24) << QStringLiteral("c(%1)=").arg(5 - i) << clAqua
-          << clMaroon << 19;
-    QTest::newRow("Label16") << QRect(48, 120, 504, 24)
-                             << "[2] F(x)=c(5)senx+c(4)cosx+c(3)exp(c(2)x)+c(1)x+c(0)" << clAqua
-                             << clMaroon << 19;
-    QTest::newRow("Label17") << QRect(16, 184, 118, 24) << "Scegli [1]-[2]" << clSilver << clNavy
-                             << 19;
-  }
+  void labels_data() { AddRowsOf(ControlKind::TLabel); }
   void labels() {
-    QFETCH(QRect, bounds);
-    QFETCH(QString, caption);
-    QFETCH(QColor, background);
-    QFETCH(QColor, text);
-    QFETCH(int, characterHeight);
-    auto* label = Control<QLabel>(*form_, QString::fromLatin1(QTest::currentDataTag()));
+    QFETCH(int, index);
+    const ControlLayout& expected = kForm1Controls[index];
+    auto* label = Control<QLabel>(*form_, Name(expected));
     QVERIFY(label != nullptr);
-    QCOMPARE(label->text(), caption);
-    if (bounds.width() < 0) bounds.setWidth(QFontMetrics(label->font()).horizontalAdvance(caption));
+    QCOMPARE(label->text(), Caption(expected));
+    QRect bounds = Bounds(expected);
+    if (bounds.width() == 0)
+      bounds.setWidth(QFontMetrics(label->font()).horizontalAdvance(label->text()));
     QCOMPARE(label->geometry(), bounds);
     QVERIFY(label->autoFillBackground());
-    QCOMPARE(label->palette().color(label->backgroundRole()), background);
-    QCOMPARE(label->palette().color(label->foregroundRole()), text);
-    QCOMPARE(label->font().pixelSize(), characterHeight);
+    QCOMPARE(label->palette().color(label->backgroundRole()), QColorOf(expected.background));
+    QCOMPARE(label->palette().color(label->foregroundRole()), QColorOf(expected.text));
+    QCOMPARE(label->font().pixelSize(), expected.characterHeight);
     QVERIFY(label->font().bold());
-    QVERIFY(!label->font().underline());
+    QCOMPARE(label->font().underline(), expected.underline);
     QCOMPARE(QFontInfo(label->font()).family(), QString::fromLatin1(kFallbackFace));
-    QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(label->cursor().shape(), CursorShapeOf(expected));
     QVERIFY(label->alignment() & Qt::AlignLeft);
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     // Opaque: a pixel beside the text shows the label's own colour.
     const QImage picture = label->grab().toImage();
-    QCOMPARE(picture.pixelColor(picture.width() - 1, 0), background);
+    QCOMPARE(picture.pixelColor(picture.width() - 1, 0), QColorOf(expected.background));
   }
 
-  void editBoxes_data() {
-    QTest::addColumn<QRect>("bounds");
-    QTest::addColumn<QColor>("background");  // invalid: clWindow
-    QTest::addColumn<QColor>("text");
-    QTest::newRow("Edit1") << QRect(48, 232, 65, 32) << clSilver << clMaroon;
-    QTest::newRow("Edit2") << QRect(208, 368, 241, 32) << QColor() << clRed;
-    QTest::newRow("Edit3") << QRect(208, 408, 73, 32) << QColor() << clMaroon;
-    QTest::newRow("Edit5") << QRect(144, 232, 65, 32) << clSilver << clMaroon;
-    QTest::newRow("Edit4") << QRect(328, 152, 65, 32) << clAqua << clMaroon;
-    QTest::newRow("Edit7") << QRect(328, 184, 65, 32) << clAqua << clMaroon;
-    QTest::newRow("Edit8") << QRect(328, 216, 65, 32) << clAqua << clMaroon;
-    QTest::newRow("Edit9") << QRect(328, 248, 65, 32) << clAqua << clMaroon;
-    QTest::newRow("Edit10") << QRect(328, 280, 65, 32) << clAqua << clMaroon;
-    QTest::newRow("Edit11") << QRect(328, 312, 65, 32) << clAqua << clMaroon;
-    QTest::newRow("Edit12") << QRect(136, 176, 33, 32) << clSilver << clNavy;
-  }
+  void editBoxes_data() { AddRowsOf(ControlKind::TEdit); }
   void editBoxes() {
-    QFETCH(QRect, bounds);
-    QFETCH(QColor, background);
-    QFETCH(QColor, text);
-    auto* edit = Control<QLineEdit>(*form_, QString::fromLatin1(QTest::currentDataTag()));
+    QFETCH(int, index);
+    const ControlLayout& expected = kForm1Controls[index];
+    auto* edit = Control<QLineEdit>(*form_, Name(expected));
     QVERIFY(edit != nullptr);
-    QCOMPARE(edit->geometry(), bounds);
-    QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Base), Resolved(background));
-    QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Text), text);
-    QCOMPARE(edit->font().pixelSize(), 19);
+    QCOMPARE(edit->geometry(), Bounds(expected));
+    QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Base),
+             QColorOf(expected.background));
+    QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Text), QColorOf(expected.text));
+    QCOMPARE(edit->font().pixelSize(), expected.characterHeight);
     QVERIFY(edit->font().bold());
+    QCOMPARE(edit->font().underline(), expected.underline);
     QCOMPARE(QFontInfo(edit->font()).family(), QString::fromLatin1(kFallbackFace));
-    QCOMPARE(edit->cursor().shape(), Qt::IBeamCursor);
-    QVERIFY(edit->text().isEmpty());
+    QCOMPARE(edit->cursor().shape(), CursorShapeOf(expected));
+    QCOMPARE(edit->text(), Caption(expected));
     QVERIFY(!edit->isReadOnly());
     QVERIFY(edit->hasFrame());
     QCOMPARE(edit->maxLength(), QLineEdit().maxLength());  // the window sets no limit of its own
@@ -140,47 +136,45 @@ class TForm1LayoutTest : public QObject {
     QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
   }
 
-  void buttons_data() {
-    QTest::addColumn<QRect>("bounds");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QColor>("text");
-    QTest::addColumn<int>("characterHeight");
-    QTest::addColumn<bool>("underlined");
-    QTest::addColumn<Qt::CursorShape>("cursor");
-    QTest::newRow("Button1") << QRect(8, 472, 65, 33) << "ESCI" << clRed << 16 << true
-                             << Qt::SplitHCursor;
-    QTest::newRow("Button2") << QRect(24, 336, 73, 33) << "Calcola" << clMaroon << 19 << false
-                             << Qt::WhatsThisCursor;
-  }
+  void buttons_data() { AddRowsOf(ControlKind::TButton); }
   void buttons() {
-    QFETCH(QRect, bounds);
-    QFETCH(QString, caption);
-    QFETCH(QColor, text);
-    QFETCH(int, characterHeight);
-    QFETCH(bool, underlined);
-    QFETCH(Qt::CursorShape, cursor);
-    auto* button = Control<QPushButton>(*form_, QString::fromLatin1(QTest::currentDataTag()));
+    QFETCH(int, index);
+    const ControlLayout& expected = kForm1Controls[index];
+    auto* button = Control<QPushButton>(*form_, Name(expected));
     QVERIFY(button != nullptr);
-    QCOMPARE(button->geometry(), bounds);
-    QCOMPARE(button->text(), caption);
-    QCOMPARE(button->palette().color(QPalette::Active, QPalette::ButtonText), text);
+    QCOMPARE(button->geometry(), Bounds(expected));
+    QCOMPARE(button->text(), Caption(expected));
+    QCOMPARE(button->palette().color(QPalette::Active, QPalette::ButtonText),
+             QColorOf(expected.text));
     QCOMPARE(button->palette().color(QPalette::Active, QPalette::Button),
-             QApplication::palette().color(QPalette::Active, QPalette::Button));
-    QCOMPARE(button->font().pixelSize(), characterHeight);
+             QColorOf(expected.background));
+    QCOMPARE(button->font().pixelSize(), expected.characterHeight);
     QVERIFY(button->font().bold());
-    QCOMPARE(button->font().underline(), underlined);
-    QCOMPARE(button->cursor().shape(), cursor);
+    QCOMPARE(button->font().underline(), expected.underline);
+    QCOMPARE(button->cursor().shape(), CursorShapeOf(expected));
+    QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
     QVERIFY(!button->autoDefault());
     QVERIFY(!button->isDefault());
     QVERIFY(button->shortcut().isEmpty());
   }
 
+  // Every widget of the form's client area is a control of the table: none missing, none extra.
+  void controlsAreTheTables() {
+    QStringList inForm, inTable;
+    for (const QObject* child : Control<QWidget>(*form_, QStringLiteral("client"))->children())
+      if (child->isWidgetType()) inForm << child->objectName();
+    for (const ControlLayout& control : kForm1Controls) inTable << Name(control);
+    QCOMPARE(inForm, inTable);
+  }
+
   void windowFrameAndClient() {
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Zerocorda"));
-    QCOMPARE(form_->frameGeometry(), kForm1OuterFrame);
-    QCOMPARE(form_->font().pixelSize(), 13);
-    QCOMPARE(TextHeight(form_->font()), kDesignTextHeight);
-    QCOMPARE(form_->palette().color(QPalette::WindowText), clMaroon);
+    QCOMPARE(form_->windowTitle(),
+             QString::fromLatin1(kForm1Layout.caption.data(), kForm1Layout.caption.size()));
+    QCOMPARE(form_->frameGeometry(),
+             QRect(kForm1Layout.left, kForm1Layout.top, kForm1Layout.width, kForm1Layout.height));
+    QCOMPARE(form_->font().pixelSize(), kForm1Layout.characterHeight);
+    QCOMPARE(TextHeight(form_->font()), kForm1Layout.textHeight);
+    QCOMPARE(form_->palette().color(QPalette::WindowText), QColorOf(kForm1Layout.text));
     QVERIFY(form_->findChildren<QMenuBar*>().isEmpty());
     QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(form_->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -190,7 +184,6 @@ class TForm1LayoutTest : public QObject {
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
   }
-
   // clActiveCaption fills the whole client area, beyond the controls' extent too.
   void clientBackgroundIsActiveCaption() {
     const QImage picture = form_->grab().toImage();
@@ -214,15 +207,16 @@ class TForm1LayoutTest : public QObject {
     QApplication::setPalette(original);
     QCOMPARE(picture.pixelColor(2, 2), QColor(10, 20, 30));
     QCOMPARE(edit2, QColor(250, 240, 230));
-    QCOMPARE(edit1, clSilver);
+    QCOMPARE(edit1, QColorOf(Colour::clSilver));
   }
 
+  // Tab from the first tab stop visits the table's tab stops in their order and wraps around.
   void tabOrder() {
-    const QStringList expected = {"Edit1",  "Edit2",  "Button1", "Button2", "Edit3",
-                                  "Edit5",  "Edit4",  "Edit7",   "Edit8",   "Edit9",
-                                  "Edit10", "Edit11", "Edit12",  "Edit1"};
-    QStringList chain = {"Edit1"};
-    QWidget* widget = Control<QWidget>(*form_, QStringLiteral("Edit1"));
+    QStringList expected;
+    for (const ControlLayout* stop : TabStops()) expected << Name(*stop);
+    expected << expected.front();
+    QStringList chain = {expected.front()};
+    QWidget* widget = Control<QWidget>(*form_, expected.front());
     while (chain.size() < expected.size()) {
       widget = widget->nextInFocusChain();
       if (widget->focusPolicy() & Qt::TabFocus) chain << widget->objectName();

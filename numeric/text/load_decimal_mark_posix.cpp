@@ -9,11 +9,6 @@
 
 namespace zerocorda {
 
-char MarkFromSeparator(const char* separator) {
-  if (separator != nullptr && separator[0] != '\0' && separator[1] == '\0') return separator[0];
-  return '.';
-}
-
 void LoadDecimalMark() {
   const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
   if (numeric == static_cast<locale_t>(0)) {  // the environment names no installed locale
