@@ -8,6 +8,8 @@
 #             other architectures (an "Architectures:" line in /etc/apt/sources.list.d/*.sources).
 #   --sanitizers  also clang with its sanitizer and libFuzzer runtimes, for the ASan/UBSan test
 #             run and the fuzz targets.
+#   --windows also what the Windows builds need: the mingw-w64 cross compilers, m4 and dpkg-dev
+#             for GMP's and MPFR's source packages, GoogleTest's sources, and wine to run them.
 set -euo pipefail
 
 packages=(
@@ -20,10 +22,14 @@ packages=(
   lintian appstream desktop-file-utils man-db
   qt6-base-dev fonts-liberation
   xvfb xauth xdotool xclip imagemagick
+  x11-utils openbox wmctrl
 )
 # llvm-14 carries llvm-symbolizer: the leak suppressions match function names, which only a
 # symbolized report has (clang merely recommends it, and recommendations are not installed).
 sanitizer_packages=(clang libclang-rt-14-dev llvm-14)
+windows_packages=(
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix m4 dpkg-dev googletest wine wine64
+)
 arm64_packages=(
   g++-aarch64-linux-gnu qemu-user-static
   libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64
@@ -34,6 +40,7 @@ for arg in "$@"; do
   case "$arg" in
     --arm64) with_arm64=true ;;
     --sanitizers) packages+=("${sanitizer_packages[@]}") ;;
+    --windows) packages+=("${windows_packages[@]}") ;;
     *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done

@@ -9,6 +9,8 @@
 #                 (clang), then a short run of each fuzz target
 #   build-arm64/  on x86, the engine and the CLI cross-built for ARM64, tests run under qemu, and
 #                 the ARM64 CLI's batch answers compared with the native ones
+#   build-win64/, build-win32/  on x86, the Windows program and CLI cross-built with mingw-w64,
+#                 tested under wine (scripts/test-windows.sh), and the release zips
 # Each stage prints its time at its end, and a table of all of them closes the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,7 +53,7 @@ trap summary EXIT
 
 stage "Installing the packages"
 if $on_x86; then
-  scripts/install-deps.sh --sanitizers --arm64
+  scripts/install-deps.sh --sanitizers --arm64 --windows
 else
   scripts/install-deps.sh --sanitizers
 fi
@@ -99,4 +101,7 @@ if $on_x86; then
     < build-arm64/batch_requests.jsonl > build-arm64/batch_answers_arm64.jsonl
   cmp build-arm64/batch_answers_x86.jsonl build-arm64/batch_answers_arm64.jsonl
   echo "The ARM64 CLI answered all $(wc -l < build-arm64/batch_answers_x86.jsonl) requests as the x86 one does."
+
+  stage "Windows builds, tests under wine"
+  ZEROCORDA_NATIVE_BUILD=build scripts/test-windows.sh
 fi
