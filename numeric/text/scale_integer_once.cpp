@@ -1,27 +1,13 @@
 #include "numeric/text/scale_integer_once.h"
 
 #include "numeric/text/power_of_ten_tables.h"
+#include "numeric/text/wide_integer.h"
 
 namespace zerocorda {
 
 namespace {
 
-__extension__ typedef unsigned __int128 UInt128;
-
 constexpr uint64_t kHalf = uint64_t{1} << 63;
-
-// floor((high 2^64 + low) / divisor), for high < divisor: the quotient fits 64 bits.
-uint64_t Divide(uint64_t high, uint64_t low, uint64_t divisor, uint64_t* remainder) {
-#if defined(__x86_64__)
-  uint64_t quotient;
-  __asm__("divq %4" : "=a"(quotient), "=d"(*remainder) : "a"(low), "d"(high), "r"(divisor));
-  return quotient;
-#else
-  const UInt128 dividend = (UInt128{high} << 64) | low;
-  *remainder = static_cast<uint64_t>(dividend % divisor);
-  return static_cast<uint64_t>(dividend / divisor);
-#endif
-}
 
 // The pattern of significand 2^(exponent - 63) rounded up by one unit when `up`, for a
 // significand with its leading bit set; a carry moves to the next binade.
@@ -47,14 +33,14 @@ ExtRealBits ScaleIntegerOnce(uint64_t n, int scale) {
   const int p = (power.signAndExponent & kExponentMask) - kExponentBias;
   if (scale > 0) {
     // a b lies in [2^126, 2^128): its top 64 bits, normalised, and the rest decide the rounding.
-    UInt128 product = UInt128{a} * b;
+    const WideProduct product = MultiplyWide(a, b);
+    uint64_t top = product.high, rest = product.low;
     int exponent = e + p + 1;  // of bit 127
-    if ((product >> 127) == 0) {
-      product <<= 1;
+    if ((top >> 63) == 0) {
+      top = (top << 1) | (rest >> 63);
+      rest <<= 1;
       --exponent;
     }
-    const uint64_t top = static_cast<uint64_t>(product >> 64);
-    const uint64_t rest = static_cast<uint64_t>(product);
     return Pack(top, exponent, rest > kHalf || (rest == kHalf && (top & 1) != 0));
   }
   // a / b in [1/2, 2): a 64-bit quotient with its leading bit set, from a 2^64 / b when a < b and
@@ -62,7 +48,7 @@ ExtRealBits ScaleIntegerOnce(uint64_t n, int scale) {
   const bool below = a < b;
   uint64_t remainder;
   const uint64_t quotient =
-      below ? Divide(a, 0, b, &remainder) : Divide(a >> 1, a << 63, b, &remainder);
+      below ? DivideWide(a, 0, b, &remainder) : DivideWide(a >> 1, a << 63, b, &remainder);
   const uint64_t rest = b - remainder;  // remainder > b / 2 exactly when remainder > rest
   return Pack(quotient, e - p - below,
               remainder > rest || (remainder == rest && (quotient & 1) != 0));
