@@ -7,7 +7,7 @@
 #include "app/error_reporting.h"
 #include "app/fatal_error.h"
 #include "app/platform.h"
-#include "app/shell_errors.h"
+#include "app/shared/shell_errors.h"
 #include "app/text_only_platform.h"
 #include "app/toolkit_failure.h"
 #include "numeric/arithmetic/float_environment.h"
