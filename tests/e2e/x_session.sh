@@ -16,15 +16,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-check() {  # check <what> <expected> <actual>
-  if [ "$2" == "$3" ]; then
-    echo "ok: $1 = $3"
-  else
-    echo "FAILED: $1: expected '$2', got '$3'"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 # wait_until <seconds> <command...>: runs the command every tenth of a second until it succeeds;
 # fails when it has not within the time.

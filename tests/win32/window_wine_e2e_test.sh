@@ -22,15 +22,7 @@ program="$build/win32/zerocorda.exe"
 probe="$build/tests/win32/window_probe.exe"
 export ZEROCORDA_WINE_TIMEOUT=120
 
-failures=0
-check() {  # check <what> <expected> <actual>
-  if [ "$2" == "$3" ]; then
-    echo "ok: $1 = $3"
-  else
-    echo "FAILED: $1: expected '$2', got '$3'"
-    failures=$((failures + 1))
-  fi
-}
+source "$source/tests/e2e/checks.sh"
 value() { sed -n "s/^$1=//p" <<< "$2"; }
 probe() { "$wine_run" "$probe" "$@" | tr -d '\r'; }
 # Waits until `probe $1` succeeds, and prints what it printed.
