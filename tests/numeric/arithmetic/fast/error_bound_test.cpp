@@ -91,7 +91,8 @@ void ExactReduced(ExtRealBits x, unsigned quadrant, mpfr_ptr r) {
   mpfr_abs(r, r, MPFR_RNDN);
   mpfr_div(n.get(), r, halfPi.get(), MPFR_RNDN);
   mpfr_floor(n.get(), n.get());
-  if (mpfr_get_ui(n.get(), MPFR_RNDN) % 4 != quadrant) mpfr_add_ui(n.get(), n.get(), 1, MPFR_RNDN);
+  // n < 2^63: uintmax_t holds it where unsigned long does not (64-bit Windows).
+  if (mpfr_get_uj(n.get(), MPFR_RNDN) % 4 != quadrant) mpfr_add_ui(n.get(), n.get(), 1, MPFR_RNDN);
   mpfr_mul(n.get(), n.get(), halfPi.get(), MPFR_RNDN);
   mpfr_sub(r, r, n.get(), MPFR_RNDN);
 }

@@ -7,6 +7,7 @@
 #include <gmp.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -24,6 +25,13 @@ constexpr mpfr_prec_t kPrecision = 2048;
 ExtRealBits Scaled(uint64_t p, int e) {
   const int zeros = __builtin_clzll(p);
   return {static_cast<uint16_t>(kExponentBias + 63 - zeros + e), p << zeros};
+}
+
+// z, for 0 <= z < 2^64 (unsigned long is narrower on 64-bit Windows).
+uint64_t ToUint64(const mpz_t z) {
+  uint64_t word = 0;
+  mpz_export(&word, nullptr, -1, sizeof word, 0, 0, z);
+  return word;
 }
 
 // The last `count` convergents p/q of pi * 2^(-e-1) with p < limit, as x = p 2^e.
@@ -44,8 +52,8 @@ std::vector<ExtRealBits> ConvergentArguments(int e, uint64_t limit, int count) {
     mpz_add(p, p, p2);
     mpz_mul(q, digit, q1);
     mpz_add(q, q, q2);
-    if (mpz_sizeinbase(p, 2) > 64 || mpz_get_ui(p) >= limit) break;
-    numerators.push_back(mpz_get_ui(p));
+    if (mpz_sizeinbase(p, 2) > 64 || ToUint64(p) >= limit) break;
+    numerators.push_back(ToUint64(p));
     mpz_swap(p2, p1);
     mpz_swap(p1, p);
     mpz_swap(q2, q1);
