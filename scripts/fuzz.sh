@@ -39,7 +39,9 @@ for target in "${targets[@]}"; do
     merged="$build/corpus/$target.merged"
     rm -rf "$merged"
     mkdir -p "$merged" "$seeds"
-    "$build/fuzz/$target" -merge=1 -max_len=5200 -dict="$dict" "$merged" "$seeds" \
+    # -use_counters=0: a seed is kept for a new edge, not for a new hit count of one; that keeps
+    # every edge reached in a tenth of the files (well under 1 MB for all targets together).
+    "$build/fuzz/$target" -merge=1 -use_counters=0 -max_len=5200 -dict="$dict" "$merged" "$seeds" \
       "$build/corpus/$target" > "$log" 2>&1
     rm -rf "$seeds"
     mv "$merged" "$seeds"
