@@ -98,14 +98,6 @@ TEST(BatchCaps, LastLineWithoutNewlineLongerThanTheCap) {
   EXPECT_EQ(batch.answers, (std::vector<std::string>{kNextAnswer, kTooLong}));
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZEROCORDA_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZEROCORDA_UNDER_ASAN 1
-#endif
-#endif
-
 // A line a few megabytes long, deep or wide, once took 100 to 160 MB; the reader holds at most a
 // line of the cap, whose parse stays within a few tens of MB.
 TEST(BatchCaps, PeakMemoryStaysBounded) {

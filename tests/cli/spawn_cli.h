@@ -17,6 +17,16 @@
 
 extern char** environ;
 
+// Under AddressSanitizer a peak resident set says nothing about the program: its shadow memory
+// and quarantine dominate.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZEROCORDA_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEROCORDA_UNDER_ASAN 1
+#endif
+#endif
+
 namespace zerocorda::testing_support {
 
 struct SpawnedRun {

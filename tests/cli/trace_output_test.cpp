@@ -95,14 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
             "\n"}),
     zerocorda::testing_support::RowName());
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZEROCORDA_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZEROCORDA_UNDER_ASAN 1
-#endif
-#endif
-
 // x^2 - 2e8 on [0, 20000] stalls: 100000 cycles, 33 MB of JSON, which once took 460 MB to build.
 TEST(Trace, HundredThousandCyclesInBoundedMemory) {
   const std::string path = testing::TempDir() + "trace_" + std::to_string(getpid()) + ".json";

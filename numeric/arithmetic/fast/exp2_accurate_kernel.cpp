@@ -16,10 +16,6 @@ namespace zerocorda::fast {
 
 namespace {
 
-constexpr UInt128 kHalf = UInt128{1} << 127;
-constexpr UInt128 kOneSixth = Reciprocal128(6);
-constexpr UInt128 kOne24th = Reciprocal128(24);
-constexpr UInt128 kOne120th = Reciprocal128(120);
 // 64-bit reciprocals, unit 2^-(73 + 3i) for the i-th coefficient of R.
 constexpr uint64_t kROfZ[5] = {Reciprocal64(720, 9), Reciprocal64(5040, 12),
                                Reciprocal64(40320, 15), Reciprocal64(362880, 18),
@@ -41,7 +37,7 @@ constexpr uint64_t kROfZ[5] = {Reciprocal64(720, 9), Reciprocal64(5040, 12),
 UInt128 Polynomial(UInt128 z, bool negative) {
   const UInt128 i3 = AddSigned(kOne24th, MulHigh(z, kOne120th), negative);
   const UInt128 i2 = AddSigned(kOneSixth, MulHigh(z, i3), negative);
-  const UInt128 i1 = AddSigned(kHalf, MulHigh(z, i2), negative);
+  const UInt128 i1 = AddSigned(kFixedHalf, MulHigh(z, i2), negative);
   const uint64_t z73 = static_cast<uint64_t>(z >> 55);
   const uint64_t z82 = MulHigh64(z73, z73);
   const uint64_t z100 = MulHigh64(z82, z82);

@@ -90,5 +90,12 @@ inline constexpr uint64_t Reciprocal64(uint64_t d, int scale) {
   return static_cast<uint64_t>((~UInt128{0} >> (64 - scale)) / d);
 }
 
+// Fixed-point values both series kernels use: 1/2 with unit 2^-128, and the reciprocals of the
+// first factorials.
+inline constexpr UInt128 kFixedHalf = UInt128{1} << 127;
+inline constexpr UInt128 kOneSixth = Reciprocal128(6);
+inline constexpr UInt128 kOne24th = Reciprocal128(24);
+inline constexpr UInt128 kOne120th = Reciprocal128(120);
+
 }  // namespace zerocorda::fast
 #endif

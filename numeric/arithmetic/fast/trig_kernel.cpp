@@ -18,10 +18,6 @@ namespace zerocorda::fast {
 
 namespace {
 
-constexpr UInt128 kHalf = UInt128{1} << 127;
-constexpr UInt128 kOneSixth = Reciprocal128(6);
-constexpr UInt128 kOne24th = Reciprocal128(24);
-constexpr UInt128 kOne120th = Reciprocal128(120);
 // 64-bit reciprocals of the factorials, each with the unit that gives it 64 significant bits.
 constexpr uint64_t kOneOver720Unit73 = Reciprocal64(720, 9);
 constexpr uint64_t kOneOver5040Unit76 = Reciprocal64(5040, 12);
@@ -75,7 +71,7 @@ UInt128 OneMinusSinOverT(UInt128 u, TailPowers p) {
 // In all below 5.0001 + 1895.5 + 8.97 < 1910.
 constexpr uint32_t kOneMinusCosError = 1910;
 UInt128 OneMinusCos(UInt128 u, TailPowers p) {
-  const UInt128 lead = MulHigh(u, kHalf - MulHigh(u, kOne24th));
+  const UInt128 lead = MulHigh(u, kFixedHalf - MulHigh(u, kOne24th));
   const uint64_t h = kOneOver8FactUnit79 - MulHigh64(p.u79, kOneOver10FactUnit64);
   const uint64_t c = kOneOver720Unit73 - static_cast<uint64_t>(MulWide(p.u79, h) >> 85);
   return lead + (MulWide(p.u109, c) >> 54);
