@@ -1,0 +1,6 @@
+// Programs run under node see the environment they were started with, as native programs do
+// (emscripten otherwise gives them a fixed one of its own).
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  Object.assign(ENV, process.env);
+});
