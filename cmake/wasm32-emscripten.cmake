@@ -3,7 +3,7 @@
 # build-wasm-deps of this checkout). `long double` is IEEE binary128 there, so ExtReal runs on the
 # software 80-bit backend. Programs are linked to run under node with the machine's own files
 # (zerocorda-cli, the tests, the tools), so ctest and the batch checks run them as on the build
-# machine; the page's module chooses the browser for itself.
+# machine; the page's module overrides these settings for the browser (later -s settings win).
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
 set(ZEROCORDA_WASM_DEPS "${CMAKE_CURRENT_LIST_DIR}/../build-wasm-deps"
