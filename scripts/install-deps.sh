@@ -12,7 +12,8 @@
 #             for GMP's and MPFR's source packages, GoogleTest's sources, and wine to run them:
 #             wine64 for the 64-bit programs, and on an x86-64 machine wine32 for the 32-bit ones
 #             (through multiarch, so the i386 architecture is added to dpkg), with the faces wine
-#             brings of its own (fonts-wine: MS Sans Serif, Tahoma, Marlett, ...).
+#             brings of its own (fonts-wine: MS Sans Serif, Tahoma, Marlett, ...) and FontForge
+#             (fontforge-nox) to draw the larger MS Sans Serif sizes that wine's lacks.
 set -euo pipefail
 
 packages=(
@@ -32,7 +33,7 @@ packages=(
 sanitizer_packages=(clang libclang-rt-14-dev llvm-14)
 windows_packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix m4 dpkg-dev googletest wine wine64
-  fonts-wine
+  fonts-wine fontforge-nox
 )
 arm64_packages=(
   g++-aarch64-linux-gnu qemu-user-static
