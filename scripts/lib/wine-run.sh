@@ -21,12 +21,13 @@
 #   besides fontconfig's; and the TrueType faces of Windows that wine lacks replaced by the
 #   Liberation faces (HKCU\Software\Wine\Fonts\Replacements): Arial, Times New Roman and Courier
 #   New by their metric-compatible ones, Microsoft Sans Serif by Liberation Sans. Wine's MS Sans
-#   Serif has only the 8, 10 and 12 point sizes (13, 16 and 20 pixel cells); the 14, 18 and 24
-#   point ones that Windows' has at 96 pixels per inch, which the window's 19 and 24 pixel texts
-#   use, are made bold from Liberation Sans Bold (scripts/lib/make-ms-sans-serif-bold.sh) into the
-#   Fonts folder and registered where Windows lists its fonts (HKLM\Software\Microsoft\Windows
-#   NT\CurrentVersion\Fonts): wine takes a raster font from there, not from the folder alone. A
-#   prefix made before gets them on its next start (the setup's version is kept in the prefix).
+#   Serif (sserife.fon, the file wine lists for it at 96 pixels per inch) has only the 8, 10 and
+#   12 point sizes, and wine draws it asked for in bold as it is, only wider; the window's texts
+#   are bold at 16, 19 and 24 pixels (12, 14 and 18 points). So that file is replaced by one with
+#   all six sizes of Windows' MS Sans Serif drawn bold from Liberation Sans Bold
+#   (scripts/lib/make-ms-sans-serif-bold.sh): MS Sans Serif asked for without bold is bold too in
+#   this prefix, which the window never asks for. A prefix made before gets them on its next start
+#   (the setup's version is kept in the prefix).
 # - One prefix for 64-bit and 32-bit programs: made while wine32 is installed, it is a 64-bit
 #   prefix with a 32-bit half (Debian's wine makes a shared 64-bit prefix when both are there).
 #   One made before wine32 was installed has no 32-bit half, and wine32 then cannot start even its
@@ -44,7 +45,7 @@ export WINEDLLOVERRIDES="winegstreamer=;mscoree=;mshtml=;winemenubuilder.exe=d"
 export WINEDEBUG=-all
 limit="${ZEROCORDA_WINE_TIMEOUT:-600}"
 
-setup_version="faces 2"
+setup_version="faces 3"
 
 # Makes or repairs the prefix and starts wine's server and background programs when none is up.
 # Runs under the start lock, with nothing of the caller's open.
@@ -66,13 +67,11 @@ prepare_prefix() {
       cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
     fi
     "$repo/scripts/lib/make-ms-sans-serif-bold.sh" \
-      "$WINEPREFIX/drive_c/windows/Fonts/sserifeb.fon" || return 1
+      "$WINEPREFIX/drive_c/windows/Fonts/sserife.fon" || return 1
     reg="$WINEPREFIX/drive_c/zerocorda-faces.reg"
     printf '%s\r\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
       '"Arial"="Liberation Sans"' '"Times New Roman"="Liberation Serif"' \
-      '"Courier New"="Liberation Mono"' '"Microsoft Sans Serif"="Liberation Sans"' '' \
-      '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts]' \
-      '"MS Sans Serif Bold 14,18,24"="sserifeb.fon"' > "$reg"
+      '"Courier New"="Liberation Mono"' '"Microsoft Sans Serif"="Liberation Sans"' > "$reg"
     timeout "$limit" wine reg import 'C:\zerocorda-faces.reg' && rm -f "$reg" &&
       echo "$setup_version" > "$WINEPREFIX/zerocorda-setup" || return 1
   fi
