@@ -12,10 +12,11 @@
 #             for GMP's and MPFR's source packages, GoogleTest's sources, and wine to run them:
 #             wine64 for the 64-bit programs, and on an x86-64 machine wine32 for the 32-bit ones
 #             (through multiarch, so the i386 architecture is added to dpkg), with the faces wine
-#             brings of its own (fonts-wine: MS Sans Serif, Tahoma, Marlett, ...).
+#             brings of its own (fonts-wine: MS Sans Serif, Tahoma, Marlett, ...) and FontForge
+#             (fontforge-nox) to draw the larger MS Sans Serif sizes that wine's lacks.
 #   --web     also what the WebAssembly build and its tests need: emscripten (with binaryen), node
-#             to run the CLI and the tests, m4 and dpkg-dev for GMP's, MPFR's and MPFI's source
-#             packages, Chromium with its WebDriver and Selenium to test the page, and zip.
+#             to run the CLI and the tests, m4 and dpkg-dev for GMP's and MPFR's source packages,
+#             Chromium with its WebDriver and Selenium to test the page, and zip.
 set -euo pipefail
 
 packages=(
@@ -35,7 +36,7 @@ packages=(
 sanitizer_packages=(clang libclang-rt-14-dev llvm-14)
 windows_packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix m4 dpkg-dev googletest wine wine64
-  fonts-wine
+  fonts-wine fontforge-nox
 )
 web_packages=(
   emscripten binaryen nodejs m4 dpkg-dev googletest chromium chromium-driver python3-selenium zip

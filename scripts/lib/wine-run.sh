@@ -20,8 +20,14 @@
 #   glyphs, ...) copied into the prefix's Fonts folder, the one place wine 8 loads faces from
 #   besides fontconfig's; and the TrueType faces of Windows that wine lacks replaced by the
 #   Liberation faces (HKCU\Software\Wine\Fonts\Replacements): Arial, Times New Roman and Courier
-#   New by their metric-compatible ones, Microsoft Sans Serif by Liberation Sans. A prefix made
-#   before gets them on its next start (the setup's version is kept in the prefix).
+#   New by their metric-compatible ones, Microsoft Sans Serif by Liberation Sans. Wine's MS Sans
+#   Serif (sserife.fon, the file wine lists for it at 96 pixels per inch) has only the 8, 10 and
+#   12 point sizes, and wine draws it asked for in bold as it is, only wider; the window's texts
+#   are bold at 16, 19 and 24 pixels (12, 14 and 18 points). So that file is replaced by one with
+#   all six sizes of Windows' MS Sans Serif drawn bold from Liberation Sans Bold
+#   (scripts/lib/make-ms-sans-serif-bold.sh): MS Sans Serif asked for without bold is bold too in
+#   this prefix, which the window never asks for. A prefix made before gets them on its next start
+#   (the setup's version is kept in the prefix).
 # - One prefix for 64-bit and 32-bit programs: made while wine32 is installed, it is a 64-bit
 #   prefix with a 32-bit half (Debian's wine makes a shared 64-bit prefix when both are there).
 #   One made before wine32 was installed has no 32-bit half, and wine32 then cannot start even its
@@ -39,7 +45,7 @@ export WINEDLLOVERRIDES="winegstreamer=;mscoree=;mshtml=;winemenubuilder.exe=d"
 export WINEDEBUG=-all
 limit="${ZEROCORDA_WINE_TIMEOUT:-600}"
 
-setup_version="faces 1"
+setup_version="faces 3"
 
 # Makes or repairs the prefix and starts wine's server and background programs when none is up.
 # Runs under the start lock, with nothing of the caller's open.
@@ -60,6 +66,8 @@ prepare_prefix() {
     if [ -d /usr/share/wine/fonts ]; then
       cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
     fi
+    "$repo/scripts/lib/make-ms-sans-serif-bold.sh" \
+      "$WINEPREFIX/drive_c/windows/Fonts/sserife.fon" || return 1
     reg="$WINEPREFIX/drive_c/zerocorda-faces.reg"
     printf '%s\r\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
       '"Arial"="Liberation Sans"' '"Times New Roman"="Liberation Serif"' \
@@ -72,8 +80,8 @@ prepare_prefix() {
 
 mkdir -p "$WINEPREFIX"
 flock --close "$WINEPREFIX/zerocorda-start.lock" bash -c \
-  "setup_version='$setup_version'; $(declare -f prepare_prefix); prepare_prefix \"\$1\"" \
-  bash "$limit" < /dev/null > /dev/null 2>&1 || true
+  "repo='$repo' setup_version='$setup_version'; $(declare -f prepare_prefix)
+   prepare_prefix \"\$1\"" bash "$limit" < /dev/null > /dev/null 2>&1 || true
 if [ "${1:-}" = --start ]; then exit 0; fi
 if [ -n "${ZEROCORDA_WINE_LOCALE:-}" ]; then
   exec env LC_ALL="$ZEROCORDA_WINE_LOCALE" timeout --kill-after=10 "$limit" wine "$@"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # End to end: zerocorda.exe under wine on a virtual X screen, driven as a user drives it. Checks
-# that the window gets what Windows gives it (its layout's face, the layout unscaled, Marlett for
-# the caption buttons) and stands control by control within 1 pixel of the Linux window on the
-# same screen; the window's outer frame and the task-list window's title, some labels' colours in the
-# screenshot, the example x^2 - 2 on [0, 2] typed in with the keyboard and "Calcola" clicked with
-# the mouse, the result read back through the clipboard, an error box's caption and text while the
-# window is disabled, exit code 0 after "ESCI"; then, with an Italian system locale, the same
-# example by keyboard alone, shown with a decimal comma.
+# that the window gets what Windows gives it (its layout's face at every character height the
+# layout asks for, the layout unscaled, Marlett for the caption buttons) and stands control by
+# control within 1 pixel of the Linux window on the same screen; the window's outer frame and the
+# task-list window's title, some labels' colours in the screenshot, the example x^2 - 2 on [0, 2]
+# typed in with the keyboard and "Calcola" clicked with the mouse, the result read back through
+# the clipboard, an error box's caption and text while the window is disabled, exit code 0 after
+# "ESCI"; then, with an Italian system locale, the same example by keyboard alone, shown with a
+# decimal comma.
 #   window_wine_e2e_test.sh <Windows build directory> <source directory> [<screenshot directory>]
 # The Linux window's places come from ZEROCORDA_LINUX_WINDOW_PROBE, the qt_window_probe of a native
 # build (scripts/test-windows.sh sets it); unset, <source directory>/build's is used if it is
@@ -79,6 +80,12 @@ check "Marlett, the caption buttons' face" yes "$(value marlett "$placement")"
 echo "fonts (face,weight,character height given,asked):" \
   "$(sed -n 's/^[A-Za-z]*[0-9]*_font=//p' <<< "$placement" | sort | uniq -c |
     sed 's/^ *\([0-9]*\) \(.*\)/\2 for \1 controls/' | paste -sd';' -)"
+# Each control's font at the character height asked: a face of fixed sizes, as a bitmap MS Sans
+# Serif, gives its nearest smaller size where it lacks one.
+for name in $(sed -n 's/^\([A-Za-z]*[0-9]*\)_font=.*/\1/p' <<< "$placement"); do
+  IFS=, read -r face _ realised asked <<< "$(value "${name}_font" "$placement")"
+  check "$name's font: $face with characters of the $asked pixels asked" "$asked" "$realised"
+done
 
 # The Linux window on this same screen, for the comparison below: shown and ended before the
 # program starts.
@@ -111,11 +118,9 @@ window=$(await window)
 read -r client_x client_y _ <<< "$(value client "$window")"
 
 # Control by control against the Linux window: the labels where the window paints them (the
-# placement), the edit boxes and buttons where their windows are. Each edge within 1 pixel; the
-# right and bottom edges only where this system's face has the control's character height (the
-# size of a label that its text widens and of an edit box follows the face's size, and a face of
-# fixed sizes, as wine's own bitmap MS Sans Serif, gives its nearest size instead): where it has
-# not, the output says so. The table goes to layout-vs-linux.txt beside the screenshots.
+# placement), the edit boxes and buttons where their windows are: each edge within 1 pixel (the
+# size of a label that its text widens and of an edit box follows its font's). The table goes to
+# layout-vs-linux.txt beside the screenshots.
 largest_difference() {  # largest_difference "<l t r b>" "<l t r b>"
   local -a a b
   read -ra a <<< "$1"
@@ -138,18 +143,8 @@ if [ -n "$linux" ]; then
     difference=$(largest_difference "$ours" "$theirs")
     printf '%-8s %-19s %-19s %s\n' "$name" "$ours" "$theirs" "$difference" \
       >> "$shots/layout-vs-linux.txt"
-    IFS=, read -r face _ realised asked <<< "$(value "${name}_font" "$placement")"
-    if [ "$realised" = "$asked" ]; then
-      check "$name within 1 px of the Linux window's ($theirs)" "yes" \
-        "$([ "$difference" -le 1 ] && echo yes || echo "no: $ours, off by $difference px")"
-    else
-      corner=$(largest_difference "$(cut -d' ' -f1-2 <<< "$ours") 0 0" \
-        "$(cut -d' ' -f1-2 <<< "$theirs") 0 0")
-      check "$name's top-left corner within 1 px of the Linux window's ($theirs)" "yes" \
-        "$([ "$corner" -le 1 ] && echo yes || echo "no: $ours, off by $corner px")"
-      echo "NOT COMPARED: $name's size ($ours, off by $difference px): $face has no" \
-        "$asked-pixel size on this system, it gave its $realised-pixel one"
-    fi
+    check "$name within 1 px of the Linux window's ($theirs)" "yes" \
+      "$([ "$difference" -le 1 ] && echo yes || echo "no: $ours, off by $difference px")"
   done
 fi
 app=""
