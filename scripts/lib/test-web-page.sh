@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The page in a real browser: serves BUILD_DIR/web/site from a local static server on a free
+# port, runs tests/web/page_test.py against it in headless Chromium, and stops the server. The
+# expected answers come from the native command-line program (NATIVE_CLI, by default
+# build/cli/zerocorda-cli of the source tree). Screenshots and the server's log stay in
+# BUILD_DIR/web/test-artefacts.
+#   test-web-page.sh BUILD_DIR
+set -euo pipefail
+if [ $# -ne 1 ]; then
+  echo "usage: $0 BUILD_DIR" >&2
+  exit 2
+fi
+root=$(realpath "$(dirname "$0")/../..")
+build=$(realpath "$1")
+site="$build/web/site"
+artefacts="$build/web/test-artefacts"
+cli="${NATIVE_CLI:-$root/build/cli/zerocorda-cli}"
+# Debian's python3-selenium belongs to the system's python, whatever python3 the PATH finds first.
+python=/usr/bin/python3
+for need in "$site/index.html" "$cli" /usr/bin/chromium /usr/bin/chromedriver; do
+  if [ ! -e "$need" ]; then
+    echo "$0: $need is missing" >&2
+    exit 1
+  fi
+done
+mkdir -p "$artefacts"
+
+# The example, the Italian comma and the error box's texts as the desktop's engine gives them.
+example=(solve --choice 1 --a 0 --b 2 --c2 1 --c0 -2)
+dot_json=$("$cli" "${example[@]}" --decimal-mark . --trace --json)
+comma_json=$("$cli" "${example[@]}" --decimal-mark , --json)
+invalid_text=$("$cli" solve --choice 1 --a abc --b 2 --c2 1 --c0 -2 --decimal-mark . 2>&1 >/dev/null || true)
+point_text=$("$cli" solve --choice 1 --a 0.5 --b 2 --c2 1 --c0 -2 --decimal-mark , 2>&1 >/dev/null || true)
+"$python" - "$artefacts/expected.json" "$dot_json" "$comma_json" "$invalid_text" "$point_text" <<'PY'
+import json, sys
+out, dot, comma, invalid, point = sys.argv[1:]
+dot, comma = json.loads(dot), json.loads(comma)
+rows = [[str(c["cycle"]), c["x"]["decimal"], c["fx"]["decimal"], c["correction"]["decimal"]]
+        for c in dot["trace"]["cycles"]]
+json.dump({"dot": {"x": dot["x"], "cycles": dot["cycles"]}, "trace_rows": rows,
+           "comma": {"x": comma["x"], "cycles": comma["cycles"], "point_text_error": point},
+           "invalid": {"a": "abc", "text": invalid}}, open(out, "w"), ensure_ascii=False)
+PY
+
+port=$("$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+"$python" -m http.server "$port" --bind 127.0.0.1 --directory "$site" > "$artefacts/server.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  if "$python" -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null; then break; fi
+  sleep 0.1
+done
+
+ZC_URL="http://127.0.0.1:$port/" ZC_SITE="$site" ZC_LAYOUT="$root/ui/layout/form1_layout.h" \
+  ZC_EXPECTED="$artefacts/expected.json" ZC_ARTEFACTS="$artefacts" \
+  "$python" "$root/tests/web/page_test.py" && status=0 || status=$?
+
+# The server saw only the page's own files.
+if grep -E '"GET ' "$artefacts/server.log" | grep -vE '"GET /(|index\.html|page\.js|page\.css|zerocorda\.js|zerocorda\.wasm|fonts/LiberationSans-Bold\.ttf|favicon\.svg) HTTP'; then
+  echo "$0: the page asked for files it does not ship (above)" >&2
+  status=1
+fi
+echo "screenshots: $artefacts/web-page.png $artefacts/web-page-error.png $artefacts/web-page-italian-error.png"
+exit $status
