@@ -32,6 +32,16 @@ const char* Kept(std::string& buffer, std::string text) {
   return buffer.c_str();
 }
 
+void ReadBoxes(const char* boxesJson, PageCalculation& run) {
+  run.mark = DecimalMark();
+  const nlohmann::json texts = nlohmann::json::parse(boxesJson, nullptr, false);
+  for (const BoxInfo& info : kBoxTable) {
+    const std::string name(info.controlName);
+    if (texts.is_object() && texts.contains(name) && texts[name].is_string())
+      run.boxes.SetText(info.box, texts[name].get<std::string>());
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -57,15 +67,22 @@ EMSCRIPTEN_KEEPALIVE int zc_set_decimal_separator(const char* separator) {
 EMSCRIPTEN_KEEPALIVE const char* zc_calculate(const char* boxesJson) {
   static std::string buffer;
   last = std::make_unique<PageCalculation>();
-  last->mark = DecimalMark();
-  const nlohmann::json texts = nlohmann::json::parse(boxesJson, nullptr, false);
-  for (const BoxInfo& info : kBoxTable) {
-    const std::string name(info.controlName);
-    if (texts.is_object() && texts.contains(name) && texts[name].is_string())
-      last->boxes.SetText(info.box, texts[name].get<std::string>());
-  }
+  ReadBoxes(boxesJson, *last);
   RunCalculation(*last, windowCoeff);
   return Kept(buffer, OutcomeJson(*last));
+}
+
+// The same road as zc_calculate on boxes and a coefficient record of its own, leaving the window
+// untouched. The page runs it before the form shows: the browser compiles a WebAssembly function
+// when it first runs and optimises it once it has run a few times, so the first click would
+// otherwise wait for both.
+EMSCRIPTEN_KEEPALIVE const char* zc_rehearse(const char* boxesJson) {
+  static std::string buffer;
+  PageCalculation run;
+  ReadBoxes(boxesJson, run);
+  Coeff coeff{};
+  RunCalculation(run, coeff);
+  return Kept(buffer, OutcomeJson(run));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* zc_last_trace() {

@@ -306,6 +306,15 @@
     document.getElementById("reopen").focus();
   }
 
+  // The Calculate command's road run a few times on boxes of the module's own (the window's stay
+  // untouched): WebAssembly is compiled when first run and optimised once it has run a few times,
+  // which would otherwise make the first click several times slower than the next.
+  function rehearse() {
+    const example = JSON.stringify({ Edit12: "1", Edit1: "0", Edit5: "2", Edit9: "1", Edit11: "-2" });
+    for (let i = 0; i < 5; i++) call("zc_rehearse", example);
+    call("zc_rehearse", JSON.stringify({ Edit1: "?" }));
+  }
+
   function decimalSeparator() {
     const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
     const decimal = parts.find((part) => part.type === "decimal");
@@ -320,6 +329,7 @@
     const mark = module.ccall("zc_set_decimal_separator", "number", ["string"], [decimalSeparator()]);
     document.documentElement.dataset.decimalMark = String.fromCharCode(mark);
     buildForm(JSON.parse(call("zc_layout")));
+    rehearse();
     document.getElementById("form").addEventListener("keydown", onKeyDown);
     controls.Button2.addEventListener("click", calculate);
     controls.Button1.addEventListener("click", exitProgram);
