@@ -6,10 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "cli/read_calculation_inputs.h"
 #include "numeric/text/mark_from_separator.h"
 #include "numeric/text/number_text.h"
 #include "web/layout_export.h"
 #include "web/page_calculation.h"
+#include "web/page_comparison.h"
 
 // The page measures its own font: the height of a line (ascent, descent and line gap, each
 // rounded up, as the desktop window measures it) and the advance width of a text, both at a
@@ -93,6 +95,15 @@ EMSCRIPTEN_KEEPALIVE const char* zc_last_trace() {
 EMSCRIPTEN_KEEPALIVE const char* zc_last_plot_svg() {
   static std::string buffer;
   return Kept(buffer, last ? PlotSvgOf(*last) : std::string());
+}
+
+// The comparison of the last calculation's problem; "null" when its boxes held no problem.
+EMSCRIPTEN_KEEPALIVE const char* zc_last_comparison() {
+  static std::string buffer;
+  if (!last) return Kept(buffer, "null");
+  const CalculationInputs inputs = ReadCalculationInputs(last->boxes, last->mark);
+  if (!inputs.problem) return Kept(buffer, "null");
+  return Kept(buffer, ComparisonJson(*inputs.problem, last->mark));
 }
 
 }  // extern "C"

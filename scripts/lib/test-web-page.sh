@@ -28,18 +28,23 @@ mkdir -p "$artefacts"
 # The example, the Italian comma and the error box's texts as the desktop's engine gives them.
 example=(solve --choice 1 --a 0 --b 2 --c2 1 --c0 -2)
 dot_json=$("$cli" "${example[@]}" --decimal-mark . --trace --json)
+compare_json=$("$cli" compare --choice 1 --a 0 --b 2 --c2 1 --c0 -2 --decimal-mark . --json)
 comma_json=$("$cli" "${example[@]}" --decimal-mark , --json)
 invalid_text=$("$cli" solve --choice 1 --a abc --b 2 --c2 1 --c0 -2 --decimal-mark . 2>&1 >/dev/null || true)
 point_text=$("$cli" solve --choice 1 --a 0.5 --b 2 --c2 1 --c0 -2 --decimal-mark , 2>&1 >/dev/null || true)
-"$python" - "$artefacts/expected.json" "$dot_json" "$comma_json" "$invalid_text" "$point_text" <<'PY'
+"$python" - "$artefacts/expected.json" "$dot_json" "$comma_json" "$invalid_text" "$point_text" "$compare_json" <<'PY'
 import json, sys
-out, dot, comma, invalid, point = sys.argv[1:]
-dot, comma = json.loads(dot), json.loads(comma)
+out, dot, comma, invalid, point, compare = sys.argv[1:]
+dot, comma, compare = json.loads(dot), json.loads(comma), json.loads(compare)
+methods = [[m["method"], m["x"]["hex"] if m["x"] else "", m["shown"] or "-", str(m["cycles"]),
+            "-" if m["evaluations"] is None else str(m["evaluations"]), "yes" if m["converged"] else "no"]
+           for m in compare["methods"]]
 rows = [[str(c["cycle"]), c["x"]["decimal"], c["fx"]["decimal"], c["correction"]["decimal"]]
         for c in dot["trace"]["cycles"]]
 json.dump({"dot": {"x": dot["x"], "cycles": dot["cycles"]}, "trace_rows": rows,
            "comma": {"x": comma["x"], "cycles": comma["cycles"], "point_text_error": point},
-           "invalid": {"a": "abc", "text": invalid}}, open(out, "w"), ensure_ascii=False)
+           "invalid": {"a": "abc", "text": invalid}, "methods": methods},
+          open(out, "w"), ensure_ascii=False)
 PY
 
 port=$("$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')

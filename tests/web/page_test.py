@@ -157,6 +157,12 @@ class PageTest(unittest.TestCase):
                            ".map(r => [...r.cells].map(c => c.textContent))")
             self.assertEqual([int(r[0]) for r in rows], list(range(1, cycles + 1)))
             self.assertEqual(rows, EXPECTED["trace_rows"])
+            # The other methods on the same F: the native program's bits, from Boost.Math too.
+            methods = page.js(
+                "return [...document.querySelectorAll('#comparison tbody tr')].map(r => [r.cells[0].textContent,"
+                " r.dataset.xHex, r.cells[1].textContent, r.cells[2].textContent,"
+                " r.cells[3].textContent.split(' ')[0], r.cells[4].textContent])")
+            self.assertEqual(methods, EXPECTED["methods"])
             # Enter on "Calcola" calculates again, with the same texts.
             page.control("Edit2").clear()
             page.control("Button2").send_keys(Keys.ENTER)

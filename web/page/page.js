@@ -295,6 +295,26 @@
     const svg = new DOMParser().parseFromString(call("zc_last_plot_svg"), "image/svg+xml");
     plot.replaceChildren(document.importNode(svg.documentElement, true));
     showTrace(JSON.parse(call("zc_last_trace")));
+    showComparison(JSON.parse(call("zc_last_comparison")));
+  }
+
+  function showComparison(comparison) {
+    const body = document.querySelector("#comparison tbody");
+    body.textContent = "";
+    if (!comparison) return;
+    for (const method of comparison.methods) {
+      const row = document.createElement("tr");
+      row.dataset.xHex = method.x_hex || "";
+      let evaluations = method.evaluations === null ? "-" : String(method.evaluations);
+      if (method.derivative_evaluations > 0) evaluations += " + " + method.derivative_evaluations + " F'";
+      const notes = [];
+      if (method.problem) notes.push(method.problem);
+      if (method.outside_interval) notes.push("X lies outside [a, b]");
+      if (method.sin_cos_taken_as_0) notes.push("F evaluated at |x| >= 2^63, where sin and cos are taken as 0");
+      [method.method, method.shown === null ? "-" : method.shown, String(method.cycles), evaluations,
+        method.converged ? "yes" : "no", notes.join("; ")].forEach((text, i) => cell(row, text, i === 0));
+      body.appendChild(row);
+    }
   }
 
   // ESCI ends the program on the desktop; a page cannot close itself, so the window goes away
