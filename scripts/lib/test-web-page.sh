@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The page in a real browser: serves BUILD_DIR/web/site from a local static server on a free
-# port, runs tests/web/page_test.py against it in headless Chromium, and stops the server. The
-# expected answers come from the native command-line program (NATIVE_CLI, by default
-# build/cli/zerocorda-cli of the source tree). Screenshots and the server's log stay in
-# BUILD_DIR/web/test-artefacts.
+# The page in a real browser: packs the release archive of BUILD_DIR, unpacks it and serves its
+# folder from a local static server on a free port, runs tests/web/page_test.py against it in
+# headless Chromium, and stops the server. The expected answers come from the native
+# command-line program (NATIVE_CLI, by default build/cli/zerocorda-cli of the source tree).
+# The archive, the screenshots and the server's log stay in BUILD_DIR/web/test-artefacts.
 #   test-web-page.sh BUILD_DIR
 set -euo pipefail
 if [ $# -ne 1 ]; then
@@ -12,18 +12,21 @@ if [ $# -ne 1 ]; then
 fi
 root=$(realpath "$(dirname "$0")/../..")
 build=$(realpath "$1")
-site="$build/web/site"
 artefacts="$build/web/test-artefacts"
 cli="${NATIVE_CLI:-$root/build/cli/zerocorda-cli}"
 # Debian's python3-selenium belongs to the system's python, whatever python3 the PATH finds first.
 python=/usr/bin/python3
-for need in "$site/index.html" "$cli" /usr/bin/chromium /usr/bin/chromedriver; do
+for need in "$cli" /usr/bin/chromium /usr/bin/chromedriver; do
   if [ ! -e "$need" ]; then
     echo "$0: $need is missing" >&2
     exit 1
   fi
 done
 mkdir -p "$artefacts"
+archive=$("$root/scripts/build-web-zip.sh" "$build" "$artefacts")
+unpacked=$(mktemp -d)
+unzip -q "$archive" -d "$unpacked"
+site=$(echo "$unpacked"/zerocorda-*-web)
 
 # The example, the Italian comma and the error box's texts as the desktop's engine gives them.
 example=(solve --choice 1 --a 0 --b 2 --c2 1 --c0 -2)
@@ -50,7 +53,7 @@ PY
 port=$("$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 "$python" -m http.server "$port" --bind 127.0.0.1 --directory "$site" > "$artefacts/server.log" 2>&1 &
 server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$unpacked"' EXIT
 for _ in $(seq 50); do
   if "$python" -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null; then break; fi
   sleep 0.1

@@ -233,6 +233,44 @@ class PageTest(unittest.TestCase):
         finally:
             page.finish()
 
+    def test_keys_move_and_click_as_in_the_window(self):
+        page = PageSession(self)
+        try:
+            keys = page.driver.switch_to
+            page.control("Button1").send_keys(Keys.ARROW_RIGHT)  # from ESCI to Calcola
+            self.assertEqual(page.active_id(), "Button2")
+            keys.active_element.send_keys(Keys.ARROW_DOWN)  # to N° cicli
+            self.assertEqual(page.active_id(), "Edit3")
+            page.control("Button1").send_keys(Keys.ARROW_LEFT)  # back to X
+            self.assertEqual(page.active_id(), "Edit2")
+            keys.active_element.send_keys(Keys.SHIFT, Keys.TAB)  # from X back to a
+            self.assertEqual(page.active_id(), "Edit1")
+            keys.active_element.send_keys(Keys.SHIFT, Keys.TAB)  # wraps around to Scegli
+            self.assertEqual(page.active_id(), "Edit12")
+            # Up and Down in a box move the caret as Left and Right do.
+            box = page.control("Edit1")
+            box.send_keys("123")
+            box.send_keys(Keys.ARROW_UP, Keys.ARROW_UP)
+            self.assertEqual(box.get_property("selectionStart"), 1)
+            box.send_keys(Keys.ARROW_DOWN)
+            self.assertEqual(box.get_property("selectionStart"), 2)
+            # Entering a box by the keyboard selects its whole text.
+            keys.active_element.send_keys(Keys.SHIFT, Keys.TAB)
+            keys.active_element.send_keys(Keys.TAB)
+            self.assertEqual([box.get_property("selectionStart"), box.get_property("selectionEnd")], [0, 3])
+            # Enter in a box and Escape click nothing: no default button, no cancel button.
+            box.send_keys(Keys.ENTER, Keys.ESCAPE)
+            self.assertEqual(page.value("Edit2"), "")
+            self.assertEqual(page.value("Edit12"), "", "Calcola did not run: the choice is not repaired")
+            self.assertFalse(page.control("error-box").get_property("open"))
+            # Space on a focused button clicks it: Calcola on empty boxes is 0/0, an invalid operation.
+            page.control("Edit1").clear()
+            page.control("Button2").send_keys(Keys.SPACE)
+            self.assertEqual(page.control("error-text").text, "Invalid floating point operation.")
+            self.assertEqual(page.value("Edit12"), "1")
+        finally:
+            page.finish()
+
     def test_italian_browser_reads_and_shows_the_decimal_comma(self):
         page = PageSession(self, italian=True)
         try:
