@@ -4,8 +4,8 @@
 
 #include "analysis/calculation_inputs.h"
 #include "analysis/plot/plot_scene.h"
-#include "cli/read_calculation_inputs.h"
 #include "numeric/text/long_decimal.h"
+#include "numeric/text/number_text.h"
 #include "shell/common/catch_every_error.h"
 #include "shell/common/shell_errors.h"
 #include "shell/common/shell_text.h"
@@ -65,6 +65,26 @@ std::string TraceJson(const PageCalculation& run) {
       {{"initial", initial}, {"rows", rows}, {"cycles", seen.CycleCount()}, {"last", last}});
 }
 
+CalculationInputs InputsOf(const PageCalculation& run) {
+  CalculationInputs inputs;
+  inputs.aText = run.boxes.Text(Box::Edit1);
+  inputs.bText = run.boxes.Text(Box::Edit5);
+  for (const BoxInfo& info : kBoxTable)
+    if (info.coefficient >= 0) inputs.coefficientTexts[info.coefficient] = run.boxes.Text(info.box);
+  try {
+    Problem problem;
+    problem.choice = ParseInt(run.boxes.Text(Box::Edit12));
+    problem.a = ParseReal(inputs.aText, run.mark);
+    problem.b = ParseReal(inputs.bText, run.mark);
+    for (size_t i = 0; i < 6; ++i)
+      problem.coeff[i] = ParseReal(inputs.coefficientTexts[i], run.mark);
+    inputs.problem = problem;
+  } catch (const Exception&) {
+    // The error box reported it already; there is no F to look at.
+  }
+  return inputs;
+}
+
 std::string PlotSvgOf(const PageCalculation& run) {
   CalculationEnd end;
   end.notApplicable = run.notApplicable;
@@ -73,8 +93,7 @@ std::string PlotSvgOf(const PageCalculation& run) {
     end.shownX = run.boxes.Text(Box::Edit2);
     end.shownCycles = run.boxes.Text(Box::Edit3);
   }
-  return PlotSvg(
-      BuildPlotScene(ReadCalculationInputs(run.boxes, run.mark), run.observer.Chords(), end));
+  return PlotSvg(BuildPlotScene(InputsOf(run), run.observer.Chords(), end));
 }
 
 }  // namespace zerocorda

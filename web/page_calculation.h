@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/calculation_inputs.h"
 #include "analysis/plot/chord_recorder.h"
 #include "analysis/plot/plot_scene.h"
 #include "numeric/arithmetic/errors.h"
@@ -69,6 +70,10 @@ std::string OutcomeJson(const PageCalculation& run);
 // "cycles": every cycle run, "last": the last cycle's row and next iterate or null}: every value
 // as 21 significant decimals.
 std::string TraceJson(const PageCalculation& run);
+
+// The problem the boxes hold after the command ran (it repaired the choice and filled empty
+// boxes), read as the command reads it; no problem when a box holds no number.
+CalculationInputs InputsOf(const PageCalculation& run);
 
 // The plot of the calculation as SVG, from the scene `solve --plot` draws.
 std::string PlotSvgOf(const PageCalculation& run);

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "cli/read_calculation_inputs.h"
 #include "numeric/text/mark_from_separator.h"
 #include "numeric/text/number_text.h"
 #include "web/layout_export.h"
@@ -101,7 +100,7 @@ EMSCRIPTEN_KEEPALIVE const char* zc_last_plot_svg() {
 EMSCRIPTEN_KEEPALIVE const char* zc_last_comparison() {
   static std::string buffer;
   if (!last) return Kept(buffer, "null");
-  const CalculationInputs inputs = ReadCalculationInputs(last->boxes, last->mark);
+  const CalculationInputs inputs = InputsOf(*last);
   if (!inputs.problem) return Kept(buffer, "null");
   return Kept(buffer, ComparisonJson(*inputs.problem, last->mark));
 }

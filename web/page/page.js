@@ -239,6 +239,7 @@
 
   function cell(row, text, header) {
     const element = document.createElement(header ? "th" : "td");
+    if (header) element.scope = "row";
     element.textContent = text;
     row.appendChild(element);
   }
