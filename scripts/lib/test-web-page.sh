@@ -35,9 +35,15 @@ compare_json=$("$cli" compare --choice 1 --a 0 --b 2 --c2 1 --c0 -2 --decimal-ma
 comma_json=$("$cli" "${example[@]}" --decimal-mark , --json)
 invalid_text=$("$cli" solve --choice 1 --a abc --b 2 --c2 1 --c0 -2 --decimal-mark . 2>&1 >/dev/null || true)
 point_text=$("$cli" solve --choice 1 --a 0.5 --b 2 --c2 1 --c0 -2 --decimal-mark , 2>&1 >/dev/null || true)
-"$python" - "$artefacts/expected.json" "$dot_json" "$comma_json" "$invalid_text" "$point_text" "$compare_json" <<'PY'
+# A text that the message quotes whole, and one too long for the message.
+quoted=$(head -c 4000 /dev/zero | tr '\0' 9)x
+too_long=$(head -c 100000 /dev/zero | tr '\0' 9)x
+quoted_error=$("$cli" solve --a "$quoted" --decimal-mark . 2>&1 >/dev/null || true)
+too_long_error=$("$cli" solve --a "$too_long" --decimal-mark . 2>&1 >/dev/null || true)
+"$python" - "$artefacts/expected.json" "$dot_json" "$comma_json" "$invalid_text" "$point_text" "$compare_json" \
+  "$quoted" "$quoted_error" "$too_long" "$too_long_error" <<'PY'
 import json, sys
-out, dot, comma, invalid, point, compare = sys.argv[1:]
+out, dot, comma, invalid, point, compare, quoted, quoted_error, too_long, too_long_error = sys.argv[1:]
 dot, comma, compare = json.loads(dot), json.loads(comma), json.loads(compare)
 methods = [[m["method"], m["x"]["hex"] if m["x"] else "", m["shown"] or "-", str(m["cycles"]),
             "-" if m["evaluations"] is None else str(m["evaluations"]), "yes" if m["converged"] else "no"]
@@ -46,7 +52,8 @@ rows = [[str(c["cycle"]), c["x"]["decimal"], c["fx"]["decimal"], c["correction"]
         for c in dot["trace"]["cycles"]]
 json.dump({"dot": {"x": dot["x"], "cycles": dot["cycles"]}, "trace_rows": rows,
            "comma": {"x": comma["x"], "cycles": comma["cycles"], "point_text_error": point},
-           "invalid": {"a": "abc", "text": invalid}, "methods": methods},
+           "invalid": {"a": "abc", "text": invalid}, "methods": methods,
+           "long_texts": [[quoted, quoted_error], [too_long, too_long_error]]},
           open(out, "w"), ensure_ascii=False)
 PY
 

@@ -193,6 +193,22 @@ class PageTest(unittest.TestCase):
             page.driver.save_screenshot(os.path.join(ARTEFACTS, "web-page-error.png"))
             page.driver.switch_to.active_element.send_keys(Keys.ENTER)
             self.assertFalse(dialog.get_property("open"))
+            # Texts of any length reach the command whole; the box that quotes one stays within
+            # the page's view.
+            for text, expected in EXPECTED["long_texts"]:
+                page.js("document.getElementById('Edit1').value = arguments[0]", text)
+                page.click_calcola()
+                self.assertTrue(dialog.get_property("open"))
+                self.assertEqual(page.control("error-text").get_property("textContent"), expected)
+                bottom, view = page.js("return [document.getElementById('error-box')"
+                                       ".getBoundingClientRect().bottom, window.innerHeight]")
+                self.assertLessEqual(bottom, view)
+                page.control("error-ok").click()
+            page.click_calcola()
+            box, view = page.js("return [document.getElementById('error-box').getBoundingClientRect().bottom,"
+                                " window.innerHeight]")
+            self.assertLessEqual(box, view)
+            page.control("error-ok").click()
             # The window goes on: the same boxes with a valid a calculate.
             page.control("Edit1").clear()
             page.control("Edit1").send_keys("0")

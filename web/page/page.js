@@ -70,10 +70,17 @@
     return SYSTEM_COLOURS[name] || name;
   }
 
+  // The argument goes to the module's heap, not its stack: a box may hold any length of text.
   function call(name, argument) {
-    return argument === undefined
-      ? module.ccall(name, "string", [], [])
-      : module.ccall(name, "string", ["string"], [argument]);
+    if (argument === undefined) return module.ccall(name, "string", [], []);
+    const size = module.lengthBytesUTF8(argument) + 1;
+    const pointer = module._malloc(size);
+    try {
+      module.stringToUTF8(argument, pointer, size);
+      return module.ccall(name, "string", ["number"], [pointer]);
+    } finally {
+      module._free(pointer);
+    }
   }
 
   function createControl(control) {
