@@ -13,6 +13,9 @@
 #             wine64 for the 64-bit programs, and on an x86-64 machine wine32 for the 32-bit ones
 #             (through multiarch, so the i386 architecture is added to dpkg), with the faces wine
 #             brings of its own (fonts-wine: MS Sans Serif, Tahoma, Marlett, ...).
+#   --web     also what the WebAssembly build and its tests need: emscripten (with binaryen), node
+#             to run the CLI and the tests, m4 and dpkg-dev for GMP's, MPFR's and MPFI's source
+#             packages, Chromium with its WebDriver and Selenium to test the page, and zip.
 set -euo pipefail
 
 packages=(
@@ -34,6 +37,9 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix m4 dpkg-dev googletest wine wine64
   fonts-wine
 )
+web_packages=(
+  emscripten binaryen nodejs m4 dpkg-dev googletest chromium chromium-driver python3-selenium zip
+)
 arm64_packages=(
   g++-aarch64-linux-gnu qemu-user-static
   libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64
@@ -46,6 +52,7 @@ for arg in "$@"; do
     --arm64) with_arm64=true ;;
     --sanitizers) packages+=("${sanitizer_packages[@]}") ;;
     --windows) with_windows=true ;;
+    --web) packages+=("${web_packages[@]}") ;;
     *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done

@@ -9,6 +9,9 @@
 #                 (clang), then a short run of each fuzz target
 #   build-arm64/  on x86, the engine and the CLI cross-built for ARM64, tests run under qemu, and
 #                 the ARM64 CLI's batch answers compared with the native ones
+#   build-web/    the engine, zerocorda-cli and the page built for WebAssembly with emscripten; the
+#                 tests under node, the node CLI's batch answers compared with the native ones,
+#                 the page in headless Chromium (scripts/test-web.sh)
 #   build-win64/, build-win32/  on x86, the Windows program and CLI cross-built with mingw-w64,
 #                 tested under wine (scripts/test-windows.sh), and the release zips
 # Each stage prints its time at its end, and a table of all of them closes the run.
@@ -101,7 +104,12 @@ if $on_x86; then
     < build-arm64/batch_requests.jsonl > build-arm64/batch_answers_arm64.jsonl
   cmp build-arm64/batch_answers_x86.jsonl build-arm64/batch_answers_arm64.jsonl
   echo "The ARM64 CLI answered all $(wc -l < build-arm64/batch_answers_x86.jsonl) requests as the x86 one does."
+fi
 
+stage "WebAssembly build, tests under node and in Chromium"
+ZEROCORDA_NATIVE_BUILD=build scripts/test-web.sh
+
+if $on_x86; then
   stage "Windows builds, tests under wine"
   ZEROCORDA_NATIVE_BUILD=build scripts/test-windows.sh
 fi

@@ -31,42 +31,16 @@ start=$SECONDS
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 
-host_arch="$(dpkg --print-architecture)"
+deps_script=build-windows-deps.sh
+deps_target="Windows $arch"
+# shellcheck source=scripts/lib/source-packages.sh
+. "$repo/scripts/lib/source-packages.sh"
 compiler_package="g++-mingw-w64-${arch//_/-}-posix"
 "$repo/scripts/lib/install-missing-packages.sh" "$compiler_package" m4 make cmake pkg-config g++ dpkg-dev \
   "libgmp-dev:$host_arch" "libmpfr-dev:$host_arch" googletest libcli11-dev nlohmann-json3-dev
 
 mkdir -p "$prefix/logs" "$prefix/stamps"
 work="$prefix/work"
-
-# Runs a step with its output in PREFIX/logs/NAME.log; on failure shows the log's end and stops.
-# The step runs in a subshell that stops at its first failing command (not as an `if` condition,
-# where bash would ignore set -e).
-run() {
-  local name="$1" status
-  shift
-  set +e
-  (
-    set -e
-    "$@"
-  ) > "$prefix/logs/$name.log" 2>&1
-  status=$?
-  set -e
-  if [ $status -ne 0 ]; then
-    tail -n 40 "$prefix/logs/$name.log" >&2
-    echo "build-windows-deps.sh: $name failed ($arch); its log is $prefix/logs/$name.log" >&2
-    exit 1
-  fi
-}
-
-# True when NAME was built with exactly the description given.
-built() {
-  [ -f "$prefix/stamps/$1" ] && [ "$(cat "$prefix/stamps/$1")" = "$2" ]
-}
-
-source_version() {
-  dpkg-query -W -f='${source:Version}' "$1:$host_arch"
-}
 
 compiler="$($triple-gcc-posix -dumpversion) $triple-posix"
 gmp_version="$(source_version libgmp-dev)"
@@ -78,50 +52,10 @@ gtest_stamp="googletest $gtest_version, gcc $compiler"
 headers_stamp="cli11 $(dpkg-query -W -f='${Version}' libcli11-dev),"
 headers_stamp+=" nlohmann-json $(dpkg-query -W -f='${Version}' nlohmann-json3-dev)"
 
-# apt-get source needs deb-src entries; they are made from the deb entries of the Debian archive
-# that the machine installs from, so the sources are those of the installed versions.
-add_source_entries() {
-  if apt-cache showsrc gmp 2>/dev/null | grep -q '^Package: gmp$'; then return; fi
-  local deb822=/etc/apt/sources.list.d/debian.sources list=/etc/apt/sources.list
-  if [ -f "$deb822" ]; then
-    awk 'BEGIN { RS = "" }
-      {
-        n = split($0, lines, "\n"); types = ""; enabled = 1
-        for (i = 1; i <= n; i++) {
-          if (lines[i] ~ /^Types:/) types = " " substr(lines[i], 7) " "
-          if (lines[i] ~ /^Enabled: *[Nn]o/) enabled = 0
-        }
-        if (!enabled || types !~ /[ \t]deb[ \t]/) next
-        for (i = 1; i <= n; i++) {
-          if (lines[i] ~ /^Types:/) print "Types: deb-src"
-          else if (lines[i] !~ /^Architectures:/) print lines[i]
-        }
-        print ""
-      }' "$deb822" | $sudo tee /etc/apt/sources.list.d/zerocorda-deb-src.sources > /dev/null
-  elif [ -f "$list" ]; then
-    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list" |
-      $sudo tee /etc/apt/sources.list.d/zerocorda-deb-src.list > /dev/null
-  else
-    echo "build-windows-deps.sh: found neither $deb822 nor $list to make deb-src entries from" >&2
-    exit 1
-  fi
-  $sudo apt-get update -qq
-}
-
-# Downloads and unpacks (with Debian's patches) source package NAME at VERSION into DIR.
-fetch_source() {
-  local name="$1" version="$2" dir="$3"
-  rm -rf "$dir"
-  mkdir -p "$dir"
-  (cd "$dir" && apt-get source -qq "$name=$version")
-}
-
 build_gmp() {
   local src
   src="$(echo "$work/gmp/gmp-"*/)"
-  # Debian's source leaves out the manual, but its configure still writes doc/Makefile.
-  mkdir -p "$src/doc"
-  printf 'all install install-strip check clean distclean:\n\t@:\n' > "$src/doc/Makefile.in"
+  stub_gmp_manual "$src"
   local assembly=()
   if [ "$gmp_assembly" = OFF ]; then assembly=(--disable-assembly); fi
   mkdir -p "$work/gmp/build"
@@ -152,13 +86,6 @@ build_gtest() {
     -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON
   cmake --build "$work/googletest" -j"$jobs"
   cmake --install "$work/googletest"
-}
-
-# CLI11 and nlohmann_json are headers with CMake files that locate them relative to themselves.
-copy_header_libraries() {
-  mkdir -p "$prefix/include" "$prefix/share/cmake"
-  cp -a /usr/include/CLI /usr/include/nlohmann "$prefix/include/"
-  cp -a /usr/share/cmake/CLI11 /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 }
 
 if ! built gmp "$gmp_stamp"; then

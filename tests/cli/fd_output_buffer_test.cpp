@@ -62,6 +62,9 @@ TEST(FdOutputBuffer, FailureBeyondTheBufferIsSeenWhileWriting) {
 }
 
 TEST(FdOutputBuffer, ReaderGoneWithSigpipeIgnored) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "emscripten's pipes accept writes after their reader is gone";
+#endif
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
   close(ends[0]);
