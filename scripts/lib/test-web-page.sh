@@ -22,10 +22,14 @@ for need in "$cli" /usr/bin/chromium /usr/bin/chromedriver; do
     exit 1
   fi
 done
+if ! "$cli" compare --help > /dev/null 2>&1; then
+  echo "$0: $cli has no compare: build it with ZEROCORDA_CLI_EXTRAS on" >&2
+  exit 1
+fi
 mkdir -p "$artefacts"
 archive=$("$root/scripts/build-web-zip.sh" "$build" "$artefacts")
 unpacked=$(mktemp -d)
-unzip -q "$archive" -d "$unpacked"
+"$python" -m zipfile -e "$archive" "$unpacked"
 site=$(echo "$unpacked"/zerocorda-*-web)
 
 # The example, the Italian comma and the error box's texts as the desktop's engine gives them.
