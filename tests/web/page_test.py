@@ -13,7 +13,6 @@ import gzip
 import json
 import os
 import re
-import sys
 import unittest
 from urllib.parse import urlsplit
 
@@ -134,6 +133,15 @@ def box_of(session, name):
 
 
 class PageTest(unittest.TestCase):
+    def test_files_together_fit_the_budget(self):
+        total = 0
+        for folder, _, files in os.walk(SITE):
+            for file in files:
+                with open(os.path.join(folder, file), "rb") as f:
+                    total += len(gzip.compress(f.read(), 9))
+        print(f"all files gzipped: {total} bytes ({total / 1024 / 1024:.2f} MB, budget 1.5 MB)")
+        self.assertLessEqual(total, MAX_GZIPPED_BYTES)
+
     def test_example_typed_in_tab_order_gives_the_desktop_bits(self):
         page = PageSession(self)
         try:
@@ -306,17 +314,5 @@ class PageTest(unittest.TestCase):
             page.finish()
 
 
-def test_files_fit_the_budget():
-    total = 0
-    for folder, _, files in os.walk(SITE):
-        for file in files:
-            with open(os.path.join(folder, file), "rb") as f:
-                total += len(gzip.compress(f.read(), 9))
-    print(f"all files gzipped: {total} bytes ({total / 1024 / 1024:.2f} MB, budget 1.5 MB)")
-    return total <= MAX_GZIPPED_BYTES
-
-
 if __name__ == "__main__":
-    budget_ok = test_files_fit_the_budget()
-    result = unittest.main(exit=False, verbosity=2).result
-    sys.exit(0 if budget_ok and result.wasSuccessful() else 1)
+    unittest.main(verbosity=2)
