@@ -3,6 +3,7 @@
 # sideways into another front end:
 #   numeric/arithmetic < numeric/text < solver < analysis < ui < shell/common < shell/qt, shell/win32
 #   ui < cli (the command line sits beside the shells and uses neither)
+#   shell/common < web (the page sits beside the shells and the command line)
 # Prints each offending include as FILE: INCLUDE and exits 1 when there is one.
 #   scripts/lib/check-layers.sh [SOURCE DIRECTORY]
 set -euo pipefail
@@ -17,7 +18,7 @@ layer() {
     analysis/*) echo 3 ;;
     ui/*) echo 4 ;;
     shell/common/*) echo 5 ;;
-    shell/qt/* | shell/win32/* | cli/*) echo 6 ;;
+    shell/qt/* | shell/win32/* | cli/* | web/*) echo 6 ;;
   esac
 }
 # The front end that a path of layer 6 belongs to: peers may not include each other.
@@ -26,6 +27,7 @@ front_end() {
     shell/qt/*) echo qt ;;
     shell/win32/*) echo win32 ;;
     cli/*) echo cli ;;
+    web/*) echo web ;;
   esac
 }
 
@@ -44,7 +46,7 @@ while IFS= read -r file; do
       failures=$((failures + 1))
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(find numeric solver analysis ui shell cli \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) \
+done < <(find numeric solver analysis ui shell cli web \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) \
   -type f 2> /dev/null | sort)
 
 if [ "$failures" -ne 0 ]; then
