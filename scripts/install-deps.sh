@@ -16,7 +16,8 @@
 #             (fontforge-nox) to draw the larger MS Sans Serif sizes that wine's lacks.
 #   --web     also what the WebAssembly build and its tests need: emscripten (with binaryen), node
 #             to run the CLI and the tests, m4 and dpkg-dev for GMP's and MPFR's source packages,
-#             Chromium with its WebDriver and Selenium to test the page, and zip.
+#             Chromium with its WebDriver and Selenium to test the page, zip, and the page's
+#             font (Liberation Sans).
 set -euo pipefail
 
 packages=(
@@ -40,6 +41,7 @@ windows_packages=(
 )
 web_packages=(
   emscripten binaryen nodejs m4 dpkg-dev googletest chromium chromium-driver python3-selenium zip
+  fonts-liberation
 )
 arm64_packages=(
   g++-aarch64-linux-gnu qemu-user-static

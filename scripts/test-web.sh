@@ -7,8 +7,11 @@
 #                         changes
 #   build-web/            the engine, the analyses, zerocorda-cli for node and the page; the tests
 #                         run under node; the node CLI's answers to seeded random batch requests
-#                         compared byte for byte with the Linux x87 CLI's
-# The Linux CLI for the comparison is ZEROCORDA_NATIVE_BUILD's (build/, the test command's native
+#                         compared byte for byte with the Linux x87 CLI's; the page tested in
+#                         headless Chromium from its unpacked release archive
+#                         (scripts/lib/test-web-page.sh); the release archive
+#                         zerocorda-<version>-web.zip
+# The Linux CLI for the comparisons is ZEROCORDA_NATIVE_BUILD's (build/, the test command's native
 # build, unless set); where that has none, it is built in build-web-native/.
 # ZEROCORDA_WEB_BATCH_COUNT sets the number of batch requests (5000 unless set).
 # Run as root, or as a user who may use sudo.
@@ -41,7 +44,7 @@ stage "The Linux x87 CLI for the comparison ($native)"
 if [ ! -f "$native/CMakeCache.txt" ]; then
   native=build-web-native
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DZEROCORDA_BUILD_BENCH=OFF \
-    -DZEROCORDA_CLI_EXTRAS=OFF -DZEROCORDA_BUILD_GUI=OFF
+    -DZEROCORDA_BUILD_GUI=OFF
 fi
 cmake --build "$native" -j"$jobs" --target zerocorda-cli random_batch_requests
 took "Linux CLI"
@@ -65,5 +68,10 @@ cmp "$build/batch_answers_linux.jsonl" "$build/batch_answers_node.jsonl"
 echo "The node CLI answered all $(wc -l < "$requests") requests byte for byte as the Linux x87" \
   "CLI does."
 took "batch comparison"
+
+stage "The page in headless Chromium, from its release archive"
+NATIVE_CLI="$PWD/$native/cli/zerocorda-cli" scripts/lib/test-web-page.sh "$build"
+scripts/build-web-zip.sh "$build" "$build"
+took "page"
 
 echo "WebAssembly stage: $((SECONDS - start)) s"

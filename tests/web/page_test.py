@@ -161,6 +161,9 @@ class PageTest(unittest.TestCase):
             chords = page.js("return document.querySelectorAll('#plot svg g.chords line').length")
             self.assertEqual(chords, cycles + 1, "the initial chord and one per cycle (fewer than 40)")
             self.assertIn(expected["x"], page.js("return document.querySelector('#plot svg').textContent"))
+            # Tab never leaves the window; Escape leaves it for the details below.
+            page.control("Edit2").send_keys(Keys.ESCAPE)
+            self.assertEqual(page.active_id(), "extras")
             rows = page.js("return [...document.querySelectorAll('#trace tbody tr')]"
                            ".map(r => [...r.cells].map(c => c.textContent))")
             self.assertEqual([int(r[0]) for r in rows], list(range(1, cycles + 1)))

@@ -147,7 +147,8 @@
 
   // Keyboard: Tab wraps around the window's tab stops; arrows on a button move as Tab does; Up
   // and Down in a box move the caret as Left and Right; a box entered by the keyboard selects
-  // its whole text; PageUp and PageDown do nothing.
+  // its whole text; PageUp and PageDown do nothing. Escape, which does nothing in the window, lets
+  // the keyboard leave it for the last calculation's details (Tab alone never leaves it).
   function focusStop(element) {
     element.focus();
     if (element.tagName === "INPUT") element.select();
@@ -193,6 +194,12 @@
       moveCaret(target, event.key === "ArrowUp" ? -1 : 1, event.shiftKey);
     } else if (event.key === "PageUp" || event.key === "PageDown") {
       event.preventDefault();
+    } else if (event.key === "Escape") {
+      const extras = document.getElementById("extras");
+      if (!extras.hidden) {
+        event.preventDefault();
+        extras.focus();
+      }
     }
   }
 
