@@ -92,33 +92,13 @@ build_gtest() {
   cmake --install "$work/googletest"
 }
 
-link_boost() {
+copy_headers() {
+  copy_header_libraries
   mkdir -p "$prefix/include"
   ln -sfn /usr/include/boost "$prefix/include/boost"
 }
 
-if ! built gmp "$gmp_stamp"; then
-  rm -f "$prefix/stamps/"{gmp,mpfr}
-  add_source_entries
-  run fetch-gmp fetch_source gmp "$gmp_version" "$work/gmp"
-  run build-gmp build_gmp
-  echo "$gmp_stamp" > "$prefix/stamps/gmp"
-fi
-if ! built mpfr "$mpfr_stamp"; then
-  add_source_entries
-  run fetch-mpfr fetch_source mpfr4 "$mpfr_version" "$work/mpfr"
-  run build-mpfr build_mpfr
-  echo "$mpfr_stamp" > "$prefix/stamps/mpfr"
-fi
-if ! built googletest "$gtest_stamp"; then
-  run build-googletest build_gtest
-  echo "$gtest_stamp" > "$prefix/stamps/googletest"
-fi
-if ! built headers "$headers_stamp"; then
-  copy_header_libraries
-  link_boost
-  echo "$headers_stamp" > "$prefix/stamps/headers"
-fi
+build_stamped_libraries
 rm -rf "$work"
 
 echo "WebAssembly libraries in $prefix: GMP $gmp_version, MPFR $mpfr_version," \

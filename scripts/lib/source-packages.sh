@@ -4,6 +4,9 @@
 #   deps_script   its own name, for messages
 #   deps_target   what it builds for, for messages
 #   sudo          "" as root, "sudo" otherwise
+# and, for build_stamped_libraries, work (a scratch folder), gmp_version, mpfr_version, the stamps
+# gmp_stamp, mpfr_stamp, gtest_stamp, headers_stamp, and the steps build_gmp, build_mpfr,
+# build_gtest and copy_headers.
 
 host_arch="$(dpkg --print-architecture)"
 
@@ -86,4 +89,30 @@ copy_header_libraries() {
   mkdir -p "$prefix/include" "$prefix/share/cmake"
   cp -a /usr/include/CLI /usr/include/nlohmann "$prefix/include/"
   cp -a /usr/share/cmake/CLI11 /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+}
+
+# GMP, MPFR, GoogleTest and the header libraries, each only where its stamp differs from the
+# description of what would be built now (a new GMP rebuilds MPFR too).
+build_stamped_libraries() {
+  if ! built gmp "$gmp_stamp"; then
+    rm -f "$prefix/stamps/"{gmp,mpfr}
+    add_source_entries
+    run fetch-gmp fetch_source gmp "$gmp_version" "$work/gmp"
+    run build-gmp build_gmp
+    echo "$gmp_stamp" > "$prefix/stamps/gmp"
+  fi
+  if ! built mpfr "$mpfr_stamp"; then
+    add_source_entries
+    run fetch-mpfr fetch_source mpfr4 "$mpfr_version" "$work/mpfr"
+    run build-mpfr build_mpfr
+    echo "$mpfr_stamp" > "$prefix/stamps/mpfr"
+  fi
+  if ! built googletest "$gtest_stamp"; then
+    run build-googletest build_gtest
+    echo "$gtest_stamp" > "$prefix/stamps/googletest"
+  fi
+  if ! built headers "$headers_stamp"; then
+    copy_headers
+    echo "$headers_stamp" > "$prefix/stamps/headers"
+  fi
 }
