@@ -11,6 +11,7 @@
 #if ZEROCORDA_FAST_TRANSCENDENTALS
 #include "numeric/arithmetic/fast/exp2_quick_kernel.h"
 #include "numeric/arithmetic/fast/fixed_point.h"
+#include "numeric/arithmetic/fast/one_plus_exp2_minus1.h"
 #include "numeric/arithmetic/fast/pattern_fields.h"
 
 namespace zerocorda {
@@ -106,6 +107,31 @@ bool SplitAndTake(bool negative, uint64_t significand, int exponent, int* n, Ext
   return Exp2Minus1OfFixed(NegateIf(fraction, up), negative != up, g);
 }
 
+// h = 1 + g rounded in one pass when 2^-9 <= |f| <= 1/2 and the pass decides it (most calls),
+// with n; false otherwise, and SplitAndTake and OnePlus take the steps one by one.
+bool TakeInOnePass(bool negative, uint64_t significand, int exponent, int* n,
+                   fast::RoundedOnePlus* h) {
+  UInt128 F;  // |f| 2^128
+  bool fNegative = negative;
+  if (exponent <= -2) {  // |z| < 1/2: n = 0, f = z, exact in F when |z| >= 2^-9
+    if (exponent < -9) return false;
+    *n = 0;
+    F = UInt128{significand} << (exponent + 65);
+  } else {
+    const UInt128 fixed = UInt128{significand} << (exponent + 1);
+    const uint64_t integer = High64(fixed), fraction = Low64(fixed);
+    const bool up = (fraction > kHalf) | ((fraction == kHalf) & (integer & 1));
+    const uint64_t magnitude = integer + up;
+    if (magnitude > 16382u - negative) return false;
+    *n = static_cast<int>(NegateIf(magnitude, negative));
+    fNegative = negative != up;
+    F = UInt128{NegateIf(fraction, up)} << 64;
+  }
+  if (F < UInt128{1} << 119) return false;
+  *h = fast::OnePlusExp2Minus1(F, fNegative);
+  return h->decided;
+}
+
 }  // namespace
 
 bool TryFastExp(ExtRealBits y, ExtRealBits* out) {
@@ -125,6 +151,11 @@ bool TryFastExp(ExtRealBits y, ExtRealBits* out) {
   const uint64_t z =
       RoundTo64Bits(fast::MulWide(y.significand, kNearestLog2E.significand), &zExponent);
   int n;
+  fast::RoundedOnePlus onePass;
+  if (TakeInOnePass(fast::IsNegative(y), z, zExponent, &n, &onePass)) {
+    *out = {static_cast<uint16_t>(onePass.exponent + n + kExponentBias), onePass.significand};
+    return true;
+  }
   ExtRealBits g;
   if (!SplitAndTake(fast::IsNegative(y), z, zExponent, &n, &g)) return false;
   int exponent;
