@@ -30,11 +30,11 @@ constexpr uint64_t kHalf = uint64_t{1} << 63;
 // x in [2^126, 2^128) rounded to 64 significant bits, to nearest with ties to even. `exponent`
 // is that of bit 127 on the way in, that of the result's leading bit on the way out.
 uint64_t RoundTo64Bits(UInt128 x, int* exponent) {
-  const bool shift = (High64(x) >> 63) == 0;
-  *exponent -= shift;
-  x <<= static_cast<int>(shift);
-  uint64_t significand = High64(x);
-  const uint64_t rest = Low64(x);
+  const unsigned shift = (High64(x) >> 63) == 0;
+  *exponent -= static_cast<int>(shift);
+  // x shifted left by 0 or 1, in 64-bit words.
+  uint64_t significand = (High64(x) << shift) | ((Low64(x) >> 63) & shift);
+  const uint64_t rest = Low64(x) << shift;
   significand += (rest > kHalf) | ((rest == kHalf) & (significand & 1));
   if (significand == 0) {  // carried into the next binade
     significand = kLeadingBit;
@@ -108,28 +108,46 @@ bool SplitAndTake(bool negative, uint64_t significand, int exponent, int* n, Ext
 }
 
 // h = 1 + g rounded in one pass when 2^-9 <= |f| <= 1/2 and the pass decides it (most calls),
-// with n; false otherwise, and SplitAndTake and OnePlus take the steps one by one.
-bool TakeInOnePass(bool negative, uint64_t significand, int exponent, int* n,
-                   fast::RoundedOnePlus* h) {
-  UInt128 F;  // |f| 2^128
+// with n; false otherwise, and SplitAndTake and OnePlus take the steps one by one. The pass takes
+// G = |f| 2^72, exact: f's lowest bit weighs at least 2^-72 from 2^-9 up.
+[[gnu::always_inline]] inline bool TakeInOnePass(bool negative, uint64_t significand, int exponent,
+                                                 int* n, fast::RoundedOnePlus* h) {
+  uint64_t high, low;  // G's words
   bool fNegative = negative;
-  if (exponent <= -2) {  // |z| < 1/2: n = 0, f = z, exact in F when |z| >= 2^-9
+  if (exponent <= -2) {  // |z| < 1/2: n = 0, f = z, G = significand 2^(exponent + 9)
     if (exponent < -9) return false;
     *n = 0;
-    F = UInt128{significand} << (exponent + 65);
+    high = (significand >> 1) >> (54 - exponent);
+    low = significand << (exponent + 9);
   } else {
-    const UInt128 fixed = UInt128{significand} << (exponent + 1);
-    const uint64_t integer = High64(fixed), fraction = Low64(fixed);
+    // |z| 2^64 = significand 2^(exponent + 1), 0 <= exponent + 1 <= 15: its integer part and
+    // its fraction.
+    const uint64_t integer = (significand >> 1) >> (62 - exponent);
+    const uint64_t fraction = significand << (exponent + 1);
     const bool up = (fraction > kHalf) | ((fraction == kHalf) & (integer & 1));
     const uint64_t magnitude = integer + up;
     if (magnitude > 16382u - negative) return false;
     *n = static_cast<int>(NegateIf(magnitude, negative));
     fNegative = negative != up;
-    F = UInt128{NegateIf(fraction, up)} << 64;
+    const uint64_t f64 = NegateIf(fraction, up);  // |f| 2^64 <= 2^63
+    high = f64 >> 56;
+    low = f64 << 8;
   }
-  if (F < UInt128{1} << 119) return false;
-  *h = fast::OnePlusExp2Minus1(F, fNegative);
+  if (high == 0 && (low >> 63) == 0) return false;  // |f| < 2^-9
+  *h = fast::OnePlusExp2Minus1(fast::Make128(high, low), fNegative);
   return h->decided;
+}
+
+// The rest of the steps one by one, apart so that the one pass keeps its registers.
+[[gnu::noinline]] bool StepByStep(bool negative, uint64_t z, int zExponent, ExtRealBits* out) {
+  int n;
+  ExtRealBits g;
+  if (!SplitAndTake(negative, z, zExponent, &n, &g)) return false;
+  int exponent;
+  const uint64_t h = OnePlus(g, &exponent);
+  // h 2^n: exponent + n lies in [-16382, 16383], inside the normal range.
+  *out = {static_cast<uint16_t>(exponent + n + kExponentBias), h};
+  return true;
 }
 
 }  // namespace
@@ -156,13 +174,7 @@ bool TryFastExp(ExtRealBits y, ExtRealBits* out) {
     *out = {static_cast<uint16_t>(onePass.exponent + n + kExponentBias), onePass.significand};
     return true;
   }
-  ExtRealBits g;
-  if (!SplitAndTake(fast::IsNegative(y), z, zExponent, &n, &g)) return false;
-  int exponent;
-  const uint64_t h = OnePlus(g, &exponent);
-  // h 2^n: exponent + n lies in [-16382, 16383], inside the normal range.
-  *out = {static_cast<uint16_t>(exponent + n + kExponentBias), h};
-  return true;
+  return StepByStep(fast::IsNegative(y), z, zExponent, out);
 }
 
 }  // namespace zerocorda

@@ -28,9 +28,10 @@ static_assert(kExp2SeriesUnit == 66 && kExp2SeriesFirst == 2 && kExp2SeriesCount
 // kSeriesError. Sizes: |A| < 2^59.8, t2 <= 2^60, t4 <= 2^56, a1 < 2^59.4, a2 < 2^53.5, B < 2^55.4,
 // D < 2^45.5, R in [0.2401, 0.2403] 2^66, all inside their types.
 constexpr double kSeriesError = 1.52;
-[[gnu::always_inline]] inline uint64_t Series(int64_t t71) {
+// From |t71| and t's sign (t2 need not wait for the sign), or from t71 itself.
+[[gnu::always_inline]] inline uint64_t Series(uint64_t magnitude, bool negative) {
   const auto& c = kExp2Series;  // c[k - 2] = C_k
-  const uint64_t magnitude = t71 < 0 ? 0 - static_cast<uint64_t>(t71) : static_cast<uint64_t>(t71);
+  const int64_t t71 = static_cast<int64_t>(NegateIf(magnitude, negative));
   const uint64_t t2 = MulHigh64(magnitude, magnitude);
   const uint64_t t4 = MulHigh64(t2, t2);
   const uint64_t a1 = c[2] + static_cast<uint64_t>(MulHighSigned64(t71, c[3]) >> 7);
@@ -38,6 +39,9 @@ constexpr double kSeriesError = 1.52;
   const Int128 sum = (Int128{MulHighSigned64(t71, c[1])} << 21) +
                      (Int128{MulHigh64(t2, a1)} << 14) + Int128{MulHigh64(t4, a2)};
   return c[0] + static_cast<uint64_t>(static_cast<int64_t>(sum >> 28));
+}
+[[gnu::always_inline]] inline uint64_t Series(int64_t t71) {
+  return Series(t71 < 0 ? 0 - static_cast<uint64_t>(t71) : static_cast<uint64_t>(t71), t71 < 0);
 }
 
 }  // namespace zerocorda::fast
