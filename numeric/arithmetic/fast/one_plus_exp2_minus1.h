@@ -86,11 +86,11 @@ static_assert(kExp2Minus1NearError >= 3.43 * 0x1p47 + 1.51);
   const int zeros = __builtin_clzll(high);
   const uint64_t below = low << zeros;
   const uint64_t scaledError = error << zeros;
-  const uint64_t fromMidpoint = below - kSignificandHalf;  // modulo 2^64
-  const bool belowMidpoint = (fromMidpoint >> 63) != 0;
+  const bool belowMidpoint = (below >> 63) == 0;
   const uint64_t q = ((high << zeros) | (low >> (64 - zeros))) + !belowMidpoint;
-  const bool clear = (below > scaledError) & (below < ~uint64_t{0} - scaledError) &
-                     (NegateIf(fromMidpoint, belowMidpoint) > scaledError) & (q != 0);
+  // Modulo 2^64 (the error is below 2^58): below in (e, 2^64 - 1 - e), and more than e from 2^63.
+  const bool clear = (below - scaledError - 1 < ~(2 * scaledError + 1)) &
+                     (below - kSignificandHalf + scaledError > 2 * scaledError) & (q != 0);
   const int shift = zeros + !negative;
   const uint64_t kept = q >> shift;
   const uint64_t rest = q & ((uint64_t{1} << shift) - 1);
