@@ -1,5 +1,5 @@
 #pragma once
-// sin x and cos x for 2^-6 <= |x| < 1/2 straight from the pattern, without a reduction: with
+// sin x and cos x for 2^-6 <= |x| < 1 straight from the pattern, without a reduction: with
 // a = j/128 the nearest grid point and t = |x| - a, |t| <= 2^-8,
 //   sin(a + t) = sin a - sin a v + cos a (t - s),   cos(a + t) = cos a - cos a v - sin a (t - s),
 //   v = 1 - cos t = t^2/2 - t^4/24 + t^6/720 - t^8/8! + ...,
@@ -17,15 +17,15 @@ namespace zerocorda::fast {
 
 // The unbiased exponents taken.
 inline constexpr int kGridLowestExponent = -6;
-inline constexpr int kGridHighestExponent = -2;
+inline constexpr int kGridHighestExponent = -1;
 
 struct GridSinCos {
   FixedApproximation sin;  // sin |x|, its sign left to the caller
   FixedApproximation cos;
 };
 
-// Units of 2^-128 unless said. X = |x| 2^71 = significand 2^(exponent + 8) exactly, below 2^70;
-// j = round(X / 2^64) = 2 to 64; T = |t| 2^71 = |X - j 2^64| <= 2^63, exact.
+// Units of 2^-128 unless said. X = |x| 2^71 = significand 2^(exponent + 8) exactly, below 2^71;
+// j = round(X / 2^64) = 2 to 128; T = |t| 2^71 = |X - j 2^64| <= 2^63, exact.
 //   sin a, cos a: within 1/2 (the table); their high words within 1 unit of 2^-64.
 //   P = floor(MulHigh128By64(cos a, T) / 2^7) = cos a |t| within 1/2 2^-8 + 2^-7 + 1 < 1.01
 //     (and Q with sin a alike).
@@ -35,19 +35,19 @@ struct GridSinCos {
 //     floor(2^64 / d) and [.] the high word of the product: v 2^128 within 1 + 1.13 2^36 +
 //     1.02 2^22 + 1.01 2^8 + 2^26.2 (the terms left out, t^10/10! < 2^-101.8) < 1.14 2^36.
 //   V81 = floor(V / 2^47) = v 2^81 within 1.001 units of 2^-81, below 2^64.
-//   sin a v 2^81 = [sin_high V81] within 1 + 1.001 * 0.48 + 1 < 2.49 units of 2^-81 (sin a <
-//     0.48), cos a v 2^81 = [cos_high V81] within 3.01.
+//   sin a v 2^81 = [sin_high V81] within 1 + 1.001 * 0.85 + 1 < 2.86 units of 2^-81 (sin a <
+//     0.85), cos a v 2^81 = [cos_high V81] within 3.01.
 //   t3 = [t2 T] = t^3 2^85 within 1.5, at most 2^61;
 //   R = floor(2^66 / 6) - floor([t2 floor(2^70 / 120)] / 2^18)
 //       + floor([t4 floor(2^76 / 5040)] / 2^38) = (1/6 - t^2/120 + t^4/5040) 2^66 within
 //     1 + 1.01 + 1.01 + 0.72 (t^6/9!, left out) < 3.8, about 2^63.4;
 //   s 2^87 = [t3 R] within 1.5 * 0.67 + 3.8 2^-3 + 1 < 2.5 units of 2^-87, below 2^60.4;
-//   cos a s 2^87 = [cos_high s87] within 2.5 + 0.1 + 1 = 3.6, sin a s alike within 2.3.
-// In all: sin within 0.5 + 2.49 2^47 + 1.01 + 3.6 2^41 < 2.55 2^47, cos within 0.5 + 3.01 2^47 +
-// 1.01 + 2.3 2^41 < 3.06 2^47, both below kGridSinCosError. sin |x| lies in
-// [sin 2^-6, sin 1/2) within [2^122, 2^127), cos x in (0.87, 1 - 2^-13] within [2^127, 2^128).
+//   cos a s 2^87 = [cos_high s87] within 2.5 + 0.1 + 1 = 3.6, sin a s alike.
+// In all: sin within 0.5 + 2.86 2^47 + 1.01 + 3.6 2^41 < 2.92 2^47, cos within 0.5 + 3.01 2^47 +
+// 1.01 + 3.6 2^41 < 3.07 2^47, both below kGridSinCosError. sin |x| lies in [sin 2^-6, sin 1)
+// within [2^122, 2^127), cos x in (0.54, 1 - 2^-13] within [2^127, 2^128).
 inline constexpr uint64_t kGridSinCosError = 457396837150720;  // 3.25 2^47
-static_assert(kGridSinCosError >= 3.06 * 0x1p47);
+static_assert(kGridSinCosError >= 3.07 * 0x1p47);
 [[gnu::always_inline]] inline GridSinCos SinCosNearGrid(uint64_t significand, int exponent) {
   const uint64_t xHigh = significand >> (56 - exponent);
   const uint64_t xLow = significand << (exponent + 8);

@@ -32,12 +32,12 @@ bool IsTiny(ExtRealBits x) {
   return BiasedExponentOf(x) < kExponentBias + fast::kTinyHighestExponent + 1;
 }
 
-// 2^-6 <= |x| < 1/2 (after IsTiny): the grid's short series first, without a reduction.
-bool IsBelowHalf(ExtRealBits x) {
+// 2^-6 <= |x| < 1 (after IsTiny): the grid's short series first, without a reduction.
+bool IsBelowOne(ExtRealBits x) {
   return BiasedExponentOf(x) < kExponentBias + fast::kGridHighestExponent + 1;
 }
 
-fast::GridSinCos NearGrid(ExtRealBits x) {
+[[gnu::always_inline]] inline fast::GridSinCos NearGrid(ExtRealBits x) {
   return fast::SinCosNearGrid(x.significand, BiasedExponentOf(x) - kExponentBias);
 }
 
@@ -87,7 +87,7 @@ bool TryFastSin(ExtRealBits x, ExtRealBits* out) {
     return true;
   }
   if (IsTiny(x)) return fast::TryTinySin(x, out);
-  if (IsBelowHalf(x) && Finish(NearGrid(x).sin, IsNegative(x), out)) return true;
+  if (IsBelowOne(x) && Finish(NearGrid(x).sin, IsNegative(x), out)) return true;
   ReducedArgument r;
   if (!Reduce(x, &r)) return false;
   const bool negative = SinIsNegative(x, r);
@@ -102,7 +102,7 @@ bool TryFastCos(ExtRealBits x, ExtRealBits* out) {
     return true;
   }
   if (IsTiny(x)) return fast::TryTinyCos(x, out);
-  if (IsBelowHalf(x) && Finish(NearGrid(x).cos, false, out)) return true;
+  if (IsBelowOne(x) && Finish(NearGrid(x).cos, false, out)) return true;
   ReducedArgument r;
   if (!Reduce(x, &r)) return false;
   const bool negative = CosIsNegative(r);
@@ -118,7 +118,7 @@ bool TryFastSinCos(ExtRealBits x, ExtRealBits* sin, ExtRealBits* cos) {
     return true;
   }
   if (IsTiny(x)) return fast::TryTinySinCos(x, sin, cos);
-  if (IsBelowHalf(x)) {
+  if (IsBelowOne(x)) {
     const fast::GridSinCos both = NearGrid(x);
     if (Finish(both.sin, IsNegative(x), sin) && Finish(both.cos, false, cos)) return true;
   }

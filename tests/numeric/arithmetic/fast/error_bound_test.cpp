@@ -184,13 +184,13 @@ TEST(FastPathErrorBounds, HoldForTwoToTheFMinus1) {
     for (const Worst& w : kernel) w.Check();
 }
 
-// The grid's short series for 2^-6 <= |x| < 1/2: random arguments in every binade it takes, and
+// The grid's short series for 2^-6 <= |x| < 1: random arguments in every binade it takes, and
 // every grid point j/128 with the largest |t| on both sides of it, |t| = 0, and the ends.
 TEST(FastPathErrorBounds, HoldForTheGridsShortSeries) {
   Worst sinWorst{"sin |x|, grid's short series"}, cosWorst{"cos x, grid's short series"};
   std::mt19937_64 random(5);
   std::vector<ExtRealBits> arguments;
-  for (int j = 2; j <= 64; ++j)
+  for (int j = 2; j <= 128; ++j)
     for (const int64_t ulps : {-2, -1, 0, 1, 2})
       for (const int half : {-1, 0, 1}) {
         // k/256 for k = 2j + half, then ulps steps of its own spacing.
@@ -202,7 +202,7 @@ TEST(FastPathErrorBounds, HoldForTheGridsShortSeries) {
       }
   for (int i = 0; i < kArgumentCount; ++i)
     arguments.push_back({static_cast<uint16_t>(kExponentBias + fast::kGridLowestExponent +
-                                               static_cast<int>(random() % 5)),
+                                               static_cast<int>(random() % 6)),
                          random() | kLeadingBit});
   int checked = 0;
   for (const ExtRealBits x : arguments) {

@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Where the kernel leaves the small path for the table, and the table's last entry.
         SinCosRow{"JustBelowTwoToMinus8", [] { return Bits(0x3FF6, kAllOnes); }, true, true},
         SinCosRow{"TwoToMinus8", [] { return Bits(0x3FF7, kLead); }, true, true},
-        // The grid's short series from 2^-6 to 1/2: its ends, a grid point (t = 0), the largest
-        // |t| on both sides of a grid point and at the last one.
+        // The grid's short series from 2^-6 to 1: its ends, grid points (t = 0), the largest |t|
+        // on both sides of a grid point, and binade ends between.
         SinCosRow{"JustBelowTwoToMinus6", [] { return Bits(0x3FF8, kAllOnes); }, true, true},
         SinCosRow{"TwoToMinus6", [] { return Bits(0x3FF9, kLead); }, true, true},
         SinCosRow{"MinusThreeOver128", [] { return Bits(0xBFF9, 0xC000000000000000); }, true, true},
