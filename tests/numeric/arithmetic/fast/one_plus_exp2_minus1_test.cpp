@@ -4,7 +4,6 @@
 // through it at the grid's points and between them, against Exp's steps on MPFR's 2^f - 1.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <random>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "numeric/arithmetic/fast/one_plus_exp2_minus1.h"
 #include "numeric/arithmetic/fast/transcendental.h"
 #include "numeric/arithmetic/float_environment.h"
+#include "numeric/arithmetic/transcendental.h"
 #include "tests/support/bits_printing.h"
 #include "tests/support/named_rows.h"
 #include "tests/support/transcendental_reference.h"
@@ -133,29 +133,29 @@ TEST(OnePlusRounding, AgreesWithTheRoundingTestAndTheAddition) {
 }
 
 // y near (k + j/256 + d) ln 2 for every grid point j: d = 0 puts f on the grid, d = +-1/512 at the
-// largest |t|, d = +-2^-9 (j = 0) where the pass begins; three neighbours of each.
+// largest |t|, d = 1/1024 between; three neighbours of each.
 TEST(OnePlusRounding, ExpThroughItGivesTheBitsOfItsSteps) {
-  int checked = 0, decided = 0;
+  int checked = 0;
   for (const int k : {-20, -1, 0, 1, 13})
     for (int j = -128; j <= 128; ++j)
-      for (const long double d : {0.0L, 1.0L / 512, -1.0L / 512, 1.0L / 1024}) {
-        const long double z = k + j / 256.0L + d;
-        const ExtRealBits center =
-            ExtReal::FromNative(z * 0.693147180559945309417232121458L).Bits();
+      for (const int d1024 : {0, 2, -2, 1}) {
+        ResetFloatEnvironment();
+        const ExtReal z = ExtReal::FromInt(1024 * k + 4 * j + d1024) / ExtReal::FromInt(1024);
+        const ExtRealBits center = (z / Log2E()).Bits();
         for (const int64_t step : {-1, 0, 1}) {
           ExtRealBits y = center;
           y.significand += static_cast<uint64_t>(step);
-          if ((y.significand & kLeadingBit) == 0 || y.signAndExponent == 0) continue;
+          if ((y.significand & kLeadingBit) == 0 || (y.signAndExponent & kExponentMask) == 0)
+            continue;
           ExtRealBits fast{};
           if (!TryFastExp(y, &fast)) continue;
-          ++decided;
           ResetFloatEnvironment();
           const ExtRealBits expected = testing_support::ExpReference(ExtReal::FromBits(y)).Bits();
           EXPECT_EQ(fast, expected) << "y = " << testing::PrintToString(y);
           ++checked;
         }
       }
-  EXPECT_GT(decided, 5000);
+  EXPECT_GT(checked, 5000);
   std::printf("  %d arguments decided and checked\n", checked);
 }
 
