@@ -129,4 +129,18 @@ Words OneMinusTwoToMinusJOver256(int j) {
       128, Rounding::kNearest, 2);
 }
 
+Words TwoToJOver256TimesLn2(int j) {
+  return IntegerOf(
+      [j](mpfr_ptr out, mpfr_rnd_t rnd) {
+        // Both factors are positive: each rounded in one direction bounds the product that way.
+        mpfr_t ln2;
+        mpfr_init2(ln2, kPrecision);
+        mpfr_const_log2(ln2, rnd);
+        OfRatio(mpfr_exp2, j, 256)(out, rnd);
+        mpfr_mul(out, out, ln2, rnd);
+        mpfr_clear(ln2);
+      },
+      128, Rounding::kNearest, 2);
+}
+
 }  // namespace zerocorda::tables

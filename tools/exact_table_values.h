@@ -19,5 +19,6 @@ Words Ln2Times2To128();                        // round(ln(2) * 2^128), 2 words
 Words Exp2SeriesCoefficient(int k, int unit);  // round((ln 2)^k / k! * 2^unit), 1 word
 Words TwoToJOver256Minus1(int j);              // round((2^(j/256) - 1) * 2^128), 2 words
 Words OneMinusTwoToMinusJOver256(int j);       // round((1 - 2^(-j/256)) * 2^128), 2 words
+Words TwoToJOver256TimesLn2(int j);  // round(2^(j/256) ln(2) * 2^128), 2 words, j may be < 0
 
 }  // namespace zerocorda::tables

@@ -80,6 +80,15 @@ void WriteExp2Tables(std::FILE* out) {
   std::fprintf(out, "    }},\n    {{  // 1 - 2^(-j/256)\n");
   for (int j = 1; j <= fast::kExp2TableSize; ++j)
     std::fprintf(out, "        %s,  // j = %d\n", Pair(OneMinusTwoToMinusJOver256(j)).c_str(), j);
+  std::fprintf(out, "    }},\n}};\n\n");
+  std::fprintf(out,
+               "const std::array<std::array<Words128, kExp2TableSize>, 2> kExp2GridTimesLn2 = {{\n"
+               "    {{  // 2^(j/256) ln(2)\n");
+  for (int j = 1; j <= fast::kExp2TableSize; ++j)
+    std::fprintf(out, "        %s,  // j = %d\n", Pair(TwoToJOver256TimesLn2(j)).c_str(), j);
+  std::fprintf(out, "    }},\n    {{  // 2^(-j/256) ln(2)\n");
+  for (int j = 1; j <= fast::kExp2TableSize; ++j)
+    std::fprintf(out, "        %s,  // j = %d\n", Pair(TwoToJOver256TimesLn2(-j)).c_str(), j);
   std::fprintf(out, "    }},\n}};\n");
   WriteClosing(out);
 }

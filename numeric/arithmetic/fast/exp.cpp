@@ -11,6 +11,7 @@
 #if ZEROCORDA_FAST_TRANSCENDENTALS
 #include "numeric/arithmetic/fast/exp2_quick_kernel.h"
 #include "numeric/arithmetic/fast/fixed_point.h"
+#include "numeric/arithmetic/fast/one_plus_exp2_minus1.h"
 #include "numeric/arithmetic/fast/pattern_fields.h"
 
 namespace zerocorda {
@@ -29,11 +30,11 @@ constexpr uint64_t kHalf = uint64_t{1} << 63;
 // x in [2^126, 2^128) rounded to 64 significant bits, to nearest with ties to even. `exponent`
 // is that of bit 127 on the way in, that of the result's leading bit on the way out.
 uint64_t RoundTo64Bits(UInt128 x, int* exponent) {
-  const bool shift = (High64(x) >> 63) == 0;
-  *exponent -= shift;
-  x <<= static_cast<int>(shift);
-  uint64_t significand = High64(x);
-  const uint64_t rest = Low64(x);
+  const unsigned shift = (High64(x) >> 63) == 0;
+  *exponent -= static_cast<int>(shift);
+  // x shifted left by 0 or 1, in 64-bit words.
+  uint64_t significand = (High64(x) << shift) | ((Low64(x) >> 63) & shift);
+  const uint64_t rest = Low64(x) << shift;
   significand += (rest > kHalf) | ((rest == kHalf) & (significand & 1));
   if (significand == 0) {  // carried into the next binade
     significand = kLeadingBit;
@@ -106,6 +107,49 @@ bool SplitAndTake(bool negative, uint64_t significand, int exponent, int* n, Ext
   return Exp2Minus1OfFixed(NegateIf(fraction, up), negative != up, g);
 }
 
+// h = 1 + g rounded in one pass when 2^-9 <= |f| <= 1/2 and the pass decides it (most calls),
+// with n; false otherwise, and SplitAndTake and OnePlus take the steps one by one. The pass takes
+// G = |f| 2^72, exact: f's lowest bit weighs at least 2^-72 from 2^-9 up.
+[[gnu::always_inline]] inline bool TakeInOnePass(bool negative, uint64_t significand, int exponent,
+                                                 int* n, fast::RoundedOnePlus* h) {
+  uint64_t high, low;  // G's words
+  bool fNegative = negative;
+  if (exponent <= -2) {  // |z| < 1/2: n = 0, f = z, G = significand 2^(exponent + 9)
+    if (exponent < -9) return false;
+    *n = 0;
+    high = (significand >> 1) >> (54 - exponent);
+    low = significand << (exponent + 9);
+  } else {
+    // |z| 2^64 = significand 2^(exponent + 1), 0 <= exponent + 1 <= 15: its integer part and
+    // its fraction.
+    const uint64_t integer = (significand >> 1) >> (62 - exponent);
+    const uint64_t fraction = significand << (exponent + 1);
+    const bool up = (fraction > kHalf) | ((fraction == kHalf) & (integer & 1));
+    const uint64_t magnitude = integer + up;
+    if (magnitude > 16382u - negative) return false;
+    *n = static_cast<int>(NegateIf(magnitude, negative));
+    fNegative = negative != up;
+    const uint64_t f64 = NegateIf(fraction, up);  // |f| 2^64 <= 2^63
+    high = f64 >> 56;
+    low = f64 << 8;
+  }
+  if (high == 0 && (low >> 63) == 0) return false;  // |f| < 2^-9
+  *h = fast::OnePlusExp2Minus1(fast::Make128(high, low), fNegative);
+  return h->decided;
+}
+
+// The rest of the steps one by one, apart so that the one pass keeps its registers.
+[[gnu::noinline]] bool StepByStep(bool negative, uint64_t z, int zExponent, ExtRealBits* out) {
+  int n;
+  ExtRealBits g;
+  if (!SplitAndTake(negative, z, zExponent, &n, &g)) return false;
+  int exponent;
+  const uint64_t h = OnePlus(g, &exponent);
+  // h 2^n: exponent + n lies in [-16382, 16383], inside the normal range.
+  *out = {static_cast<uint16_t>(exponent + n + kExponentBias), h};
+  return true;
+}
+
 }  // namespace
 
 bool TryFastExp(ExtRealBits y, ExtRealBits* out) {
@@ -125,13 +169,12 @@ bool TryFastExp(ExtRealBits y, ExtRealBits* out) {
   const uint64_t z =
       RoundTo64Bits(fast::MulWide(y.significand, kNearestLog2E.significand), &zExponent);
   int n;
-  ExtRealBits g;
-  if (!SplitAndTake(fast::IsNegative(y), z, zExponent, &n, &g)) return false;
-  int exponent;
-  const uint64_t h = OnePlus(g, &exponent);
-  // h 2^n: exponent + n lies in [-16382, 16383], inside the normal range.
-  *out = {static_cast<uint16_t>(exponent + n + kExponentBias), h};
-  return true;
+  fast::RoundedOnePlus onePass;
+  if (TakeInOnePass(fast::IsNegative(y), z, zExponent, &n, &onePass)) {
+    *out = {static_cast<uint16_t>(onePass.exponent + n + kExponentBias), onePass.significand};
+    return true;
+  }
+  return StepByStep(fast::IsNegative(y), z, zExponent, out);
 }
 
 }  // namespace zerocorda

@@ -8,42 +8,12 @@
 #include "numeric/arithmetic/fast/exp2_quick_kernel.h"
 
 #if ZEROCORDA_FAST_TRANSCENDENTALS
+#include "numeric/arithmetic/fast/exp2_series.h"
 #include "numeric/arithmetic/fast/exp2_tables.h"
 
 namespace zerocorda::fast {
 
 namespace {
-
-static_assert(kExp2SeriesUnit == 66 && kExp2SeriesFirst == 2 && kExp2SeriesCount == 6,
-              "the derivations below count in these units");
-
-// R(t) 2^66 for t = t71 2^-71, |t| <= 2^-9, from C_k = c_k 2^66 rounded to nearest, by Estrin's
-// scheme (its products do not wait on one another as Horner's do):
-//   A  = floor(t71 C3 / 2^64)               = t c3 2^73,
-//   a1 = C4 + floor(t71 C5 / 2^71),  a2 = C6 + floor(t71 C7 / 2^71)   (c4 + c5 t, c6 + c7 t
-//        in units of 2^-66, each within 1/2 + 1 + 1/2 2^-9 + 2^-5 < 1.54),
-//   t2 = floor(t71^2 / 2^64)                = t^2 2^78 (within 1.01),
-//   t4 = floor(t2^2 / 2^64)                 = t^4 2^92 (within 1.1),
-//   B  = floor(t2 a1 / 2^64)                = t^2 (c4 + c5 t) 2^80,
-//   D  = floor(t4 a2 / 2^64)                = t^4 (c6 + c7 t) 2^94,
-//   R  = C2 + floor((A 2^21 + B 2^14 + D) / 2^28), the sum exact in 128 bits (units of 2^-94).
-// Errors in units of 2^-66: C2 1/2; A 2^-7 (floor) + 2^-10 (C3) + 0.002 (t71 below |t| 2^71 by
-// less than 1, times c3 2^-5); B 2^-14 (floor) + 1.54 2^-18 (a1) + 2^-18 (t2); D below 2^-27; the
-// final floor 1; the series left out, c8 t^6 (1 + ...) < 2^-73.5, 0.006. In all below
-// kSeriesError. Sizes: |A| < 2^59.8, t2 <= 2^60, t4 <= 2^56, a1 < 2^59.4, a2 < 2^53.5, B < 2^55.4,
-// D < 2^45.5, R in [0.2401, 0.2403] 2^66, all inside their types.
-constexpr double kSeriesError = 1.52;
-[[gnu::always_inline]] inline uint64_t Series(int64_t t71) {
-  const auto& c = kExp2Series;  // c[k - 2] = C_k
-  const uint64_t magnitude = t71 < 0 ? 0 - static_cast<uint64_t>(t71) : static_cast<uint64_t>(t71);
-  const uint64_t t2 = MulHigh64(magnitude, magnitude);
-  const uint64_t t4 = MulHigh64(t2, t2);
-  const uint64_t a1 = c[2] + static_cast<uint64_t>(MulHighSigned64(t71, c[3]) >> 7);
-  const uint64_t a2 = c[4] + static_cast<uint64_t>(MulHighSigned64(t71, c[5]) >> 7);
-  const Int128 sum = (Int128{MulHighSigned64(t71, c[1])} << 21) +
-                     (Int128{MulHigh64(t2, a1)} << 14) + Int128{MulHigh64(t4, a2)};
-  return c[0] + static_cast<uint64_t>(static_cast<int64_t>(sum >> 28));
-}
 
 // Q = (c1 + t R) 2^128, from tR = |t| R 2^128 (t < 0 when `negative`): C1 within 1/2, tR within
 // its caller's bound. Q lies within 2^-9 * 0.241 of c1: in [0.6926, 0.6937] 2^128.

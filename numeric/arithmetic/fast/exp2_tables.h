@@ -23,5 +23,8 @@ inline constexpr int kExp2TableSize = 128;
 // round((2^(j/256) - 1) * 2^128), entry [1][j - 1] round((1 - 2^(-j/256)) * 2^128). One array,
 // so that the sign of the argument picks the row without a branch.
 extern const std::array<std::array<Words128, kExp2TableSize>, 2> kExp2GridDistances;
+// The grid's powers times ln(2): entry [0][j - 1] holds round(2^(j/256) ln(2) 2^128), entry
+// [1][j - 1] round(2^(-j/256) ln(2) 2^128), all below 2^128.
+extern const std::array<std::array<Words128, kExp2TableSize>, 2> kExp2GridTimesLn2;
 
 }  // namespace zerocorda::fast

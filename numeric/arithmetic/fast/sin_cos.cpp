@@ -3,6 +3,7 @@
 #include "numeric/arithmetic/fast/transcendental.h"
 
 #if ZEROCORDA_FAST_TRANSCENDENTALS
+#include "numeric/arithmetic/fast/grid_sin_cos.h"
 #include "numeric/arithmetic/fast/tiny_sin_cos.h"
 #include "numeric/arithmetic/fast/trig_kernel.h"
 
@@ -29,6 +30,15 @@ bool IsBelowTwoToMinus32(ExtRealBits x) {
 // 2^-32 <= |x| < 2^-6: the short series, without a reduction.
 bool IsTiny(ExtRealBits x) {
   return BiasedExponentOf(x) < kExponentBias + fast::kTinyHighestExponent + 1;
+}
+
+// 2^-6 <= |x| < 1 (after IsTiny): the grid's short series first, without a reduction.
+bool IsBelowOne(ExtRealBits x) {
+  return BiasedExponentOf(x) < kExponentBias + fast::kGridHighestExponent + 1;
+}
+
+[[gnu::always_inline]] inline fast::GridSinCos NearGrid(ExtRealBits x) {
+  return fast::SinCosNearGrid(x.significand, BiasedExponentOf(x) - kExponentBias);
 }
 
 bool IsReducible(ExtRealBits x) {
@@ -77,6 +87,7 @@ bool TryFastSin(ExtRealBits x, ExtRealBits* out) {
     return true;
   }
   if (IsTiny(x)) return fast::TryTinySin(x, out);
+  if (IsBelowOne(x) && Finish(NearGrid(x).sin, IsNegative(x), out)) return true;
   ReducedArgument r;
   if (!Reduce(x, &r)) return false;
   const bool negative = SinIsNegative(x, r);
@@ -91,6 +102,7 @@ bool TryFastCos(ExtRealBits x, ExtRealBits* out) {
     return true;
   }
   if (IsTiny(x)) return fast::TryTinyCos(x, out);
+  if (IsBelowOne(x) && Finish(NearGrid(x).cos, false, out)) return true;
   ReducedArgument r;
   if (!Reduce(x, &r)) return false;
   const bool negative = CosIsNegative(r);
@@ -106,6 +118,10 @@ bool TryFastSinCos(ExtRealBits x, ExtRealBits* sin, ExtRealBits* cos) {
     return true;
   }
   if (IsTiny(x)) return fast::TryTinySinCos(x, sin, cos);
+  if (IsBelowOne(x)) {
+    const fast::GridSinCos both = NearGrid(x);
+    if (Finish(both.sin, IsNegative(x), sin) && Finish(both.cos, false, cos)) return true;
+  }
   ReducedArgument r;
   if (!Reduce(x, &r)) return false;
   FixedApproximation sinR;

@@ -6,13 +6,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "numeric/arithmetic/fast/availability.h"
 
 #if ZEROCORDA_FAST_TRANSCENDENTALS
 #include "numeric/arithmetic/fast/exp2_accurate_kernel.h"
 #include "numeric/arithmetic/fast/exp2_quick_kernel.h"
+#include "numeric/arithmetic/fast/grid_sin_cos.h"
+#include "numeric/arithmetic/fast/one_plus_exp2_minus1.h"
 #include "numeric/arithmetic/fast/pattern_fields.h"
 #include "numeric/arithmetic/fast/trig_kernel.h"
 #include "numeric/arithmetic/fast/trig_reduction.h"
@@ -178,6 +182,78 @@ TEST(FastPathErrorBounds, HoldForTwoToTheFMinus1) {
   std::printf("%d arguments:\n", checked);
   for (const auto& kernel : worst)
     for (const Worst& w : kernel) w.Check();
+}
+
+// The grid's short series for 2^-6 <= |x| < 1: random arguments in every binade it takes, and
+// every grid point j/128 with the largest |t| on both sides of it, |t| = 0, and the ends.
+TEST(FastPathErrorBounds, HoldForTheGridsShortSeries) {
+  Worst sinWorst{"sin |x|, grid's short series"}, cosWorst{"cos x, grid's short series"};
+  std::mt19937_64 random(5);
+  std::vector<ExtRealBits> arguments;
+  for (int j = 2; j <= 128; ++j)
+    for (const int64_t ulps : {-2, -1, 0, 1, 2})
+      for (const int half : {-1, 0, 1}) {
+        // k/256 for k = 2j + half, then ulps steps of its own spacing.
+        const uint64_t k = static_cast<uint64_t>(2 * j + half);
+        const int top = 63 - __builtin_clzll(k);
+        ExtRealBits x = {static_cast<uint16_t>(kExponentBias + top - 8), k << (63 - top)};
+        x.significand += static_cast<uint64_t>(ulps);
+        arguments.push_back(x);
+      }
+  for (int i = 0; i < kArgumentCount; ++i)
+    arguments.push_back({static_cast<uint16_t>(kExponentBias + fast::kGridLowestExponent +
+                                               static_cast<int>(random() % 6)),
+                         random() | kLeadingBit});
+  int checked = 0;
+  for (const ExtRealBits x : arguments) {
+    const int exponent = BiasedExponentOf(x) - kExponentBias;
+    if ((x.significand & kLeadingBit) == 0 || exponent < fast::kGridLowestExponent ||
+        exponent > fast::kGridHighestExponent)
+      continue;
+    ++checked;
+    const fast::GridSinCos a = fast::SinCosNearGrid(x.significand, exponent);
+    Real arg, exact;
+    ToMpfr(arg.get(), x);
+    mpfr_sin(exact.get(), arg.get(), MPFR_RNDN);
+    sinWorst.Note(ShareOfBound(a.sin.mantissa, a.sin.scale, a.sin.errorBound, exact.get()), x);
+    mpfr_cos(exact.get(), arg.get(), MPFR_RNDN);
+    cosWorst.Note(ShareOfBound(a.cos.mantissa, a.cos.scale, a.cos.errorBound, exact.get()), x);
+  }
+  std::printf("%d arguments:\n", checked);
+  sinWorst.Check();
+  cosWorst.Check();
+}
+
+// Exp's one pass takes f = +-G 2^-72 for integers G from 2^63 to 2^71: random ones, and every
+// grid point j/256 with the largest |t| on both sides of it, |t| = 0, and the ends.
+TEST(FastPathErrorBounds, HoldForTwoToTheFMinus1InExpsOnePass) {
+  Worst worst{"2^f - 1 in Exp's one pass"};
+  std::mt19937_64 random(99);
+  std::vector<UInt128> arguments;
+  for (uint64_t j = 0; j <= 128; ++j)
+    for (const fast::Int128 offset : {-(fast::Int128{1} << 63), fast::Int128{-1}, fast::Int128{0},
+                                      fast::Int128{1}, (fast::Int128{1} << 63) - 1}) {
+      const UInt128 g = (UInt128{j} << 64) + static_cast<UInt128>(offset);
+      if (g >= UInt128{1} << 63 && g <= UInt128{1} << 71) arguments.push_back(g);
+    }
+  for (int i = 0; i < kArgumentCount; ++i)
+    arguments.push_back((UInt128{1} << 63) + (fast::Make128(random(), random()) %
+                                              ((UInt128{1} << 71) - (UInt128{1} << 63) + 1)));
+  for (const UInt128 g : arguments)
+    for (const bool negative : {false, true}) {
+      Real f, exact;
+      SetFixed(f.get(), g, 72);
+      if (negative) mpfr_neg(f.get(), f.get(), MPFR_RNDN);
+      mpfr_exp2m1(exact.get(), f.get(), MPFR_RNDN);
+      mpfr_abs(exact.get(), exact.get(), MPFR_RNDN);
+      const UInt128 r = fast::Exp2Minus1Near(g, negative);
+      EXPECT_GE(r, UInt128{1} << 118);
+      EXPECT_LT(r, UInt128{1} << 127);
+      const ExtRealBits at = {static_cast<uint16_t>(negative), fast::High64(g)};
+      worst.Note(ShareOfBound(r, 128, fast::kExp2Minus1NearError, exact.get()), at);
+    }
+  std::printf("%zu arguments of each sign (shown as sign and G's high word):\n", arguments.size());
+  worst.Check();
 }
 
 }  // namespace

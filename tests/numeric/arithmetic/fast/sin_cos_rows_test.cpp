@@ -99,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Where the kernel leaves the small path for the table, and the table's last entry.
         SinCosRow{"JustBelowTwoToMinus8", [] { return Bits(0x3FF6, kAllOnes); }, true, true},
         SinCosRow{"TwoToMinus8", [] { return Bits(0x3FF7, kLead); }, true, true},
+        // The grid's short series from 2^-6 to 1: its ends, grid points (t = 0), the largest |t|
+        // on both sides of a grid point, and binade ends between.
+        SinCosRow{"JustBelowTwoToMinus6", [] { return Bits(0x3FF8, kAllOnes); }, true, true},
+        SinCosRow{"TwoToMinus6", [] { return Bits(0x3FF9, kLead); }, true, true},
+        SinCosRow{"MinusThreeOver128", [] { return Bits(0xBFF9, 0xC000000000000000); }, true, true},
+        SinCosRow{"ElevenOver256", [] { return Bits(0x3FFA, 0xB000000000000000); }, true, true},
+        SinCosRow{"JustBelow127Over256", [] { return Bits(0x3FFD, 0xFDFFFFFFFFFFFFFF); }, true,
+                  true},
+        SinCosRow{"JustBelowHalf", [] { return Bits(0x3FFD, kAllOnes); }, true, true},
+        SinCosRow{"Half", [] { return Bits(0x3FFE, kLead); }, true, true},
         SinCosRow{"JustBelowOne", [] { return Bits(0x3FFE, kAllOnes); }, true, true},
         SinCosRow{"One", [] { return Bits(0x3FFF, kLead); }, true, true},
         SinCosRow{"MinusOne", [] { return Bits(0xBFFF, kLead); }, true, true},

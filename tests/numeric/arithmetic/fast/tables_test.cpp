@@ -14,6 +14,7 @@ namespace zerocorda {
 namespace {
 
 using fast::kExp2GridDistances;
+using fast::kExp2GridTimesLn2;
 using fast::kExp2Series;
 using fast::kExp2SeriesCount;
 using fast::kExp2SeriesFirst;
@@ -77,7 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
                  tables::TwoToJOver256Minus1},
         TableRow{"OneMinusTwoToMinusJOver256", kExp2TableSize,
                  [](int j) { return Of(kExp2GridDistances[1][j - 1]); },
-                 tables::OneMinusTwoToMinusJOver256}),
+                 tables::OneMinusTwoToMinusJOver256},
+        TableRow{"TwoToJOver256TimesLn2", kExp2TableSize,
+                 [](int j) { return Of(kExp2GridTimesLn2[0][j - 1]); },
+                 tables::TwoToJOver256TimesLn2},
+        TableRow{"TwoToMinusJOver256TimesLn2", kExp2TableSize,
+                 [](int j) { return Of(kExp2GridTimesLn2[1][j - 1]); },
+                 [](int j) { return tables::TwoToJOver256TimesLn2(-j); }}),
     testing_support::RowName());
 
 // The leading words against the published hexadecimal expansions: a check of the generator's

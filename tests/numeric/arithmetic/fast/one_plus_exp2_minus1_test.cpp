@@ -1,0 +1,164 @@
+// Exp's one pass for 1 + (2^f - 1 rounded): its rounding of g and then of 1 + g against the
+// rounding test of the other kernels followed by the addition in ExtReal arithmetic, on rows built
+// by hand around midpoints, ties of 1 + g and binade ends and on random approximations; and e^y
+// through it at the grid's points and between them, against Exp's steps on MPFR's 2^f - 1.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "numeric/arithmetic/ext_real.h"
+#include "numeric/arithmetic/fast/fixed_approximation.h"
+#include "numeric/arithmetic/fast/one_plus_exp2_minus1.h"
+#include "numeric/arithmetic/fast/transcendental.h"
+#include "numeric/arithmetic/float_environment.h"
+#include "numeric/arithmetic/transcendental.h"
+#include "tests/support/bits_printing.h"
+#include "tests/support/named_rows.h"
+#include "tests/support/transcendental_reference.h"
+
+#if ZEROCORDA_FAST_TRANSCENDENTALS
+namespace zerocorda {
+namespace {
+
+using fast::FixedApproximation;
+using fast::Make128;
+using fast::RoundedOnePlus;
+using fast::UInt128;
+using testing_support::PrintTo;
+
+constexpr uint64_t kHalf = uint64_t{1} << 63;
+
+// g rounded by the other kernels' rounding test, then 1 + g in ExtReal arithmetic, as Exp's
+// steps take it; false when the test declines.
+bool StepsOf(UInt128 r, uint64_t error, bool negative, ExtRealBits* h) {
+  ExtRealBits g{};
+  if (!fast::RoundToExtReal(FixedApproximation{r, 128, error, negative}, &g)) return false;
+  ResetFloatEnvironment();
+  *h = (ExtReal::FromInt(1) + ExtReal::FromBits(g)).Bits();
+  return true;
+}
+
+ExtRealBits BitsOf(const RoundedOnePlus& h) {
+  return {static_cast<uint16_t>(kExponentBias + h.exponent), h.significand};
+}
+
+struct OnePlusRow {
+  std::string name;
+  UInt128 r;
+  uint64_t error;
+  bool negative;
+  bool decides;
+};
+
+class OnePlusRows : public testing::TestWithParam<OnePlusRow> {};
+
+TEST_P(OnePlusRows, DecideAsExpectedWithTheBitsOfTheSteps) {
+  const OnePlusRow& row = GetParam();
+  const RoundedOnePlus h = fast::RoundOnePlus(row.r, row.error, row.negative);
+  ASSERT_EQ(h.decided, row.decides);
+  if (!row.decides) return;
+  ExtRealBits expected{};
+  ASSERT_TRUE(StepsOf(row.r, row.error, row.negative, &expected));
+  EXPECT_EQ(BitsOf(h), expected);
+}
+
+// With one leading zero, g's significand is r's bits 126 to 63 (Q below) and 1 + g drops two
+// more bits of it when g > 0 and one when g < 0: Q = 4m + 2 and Q = 2m + 1 make 1 + g a tie.
+UInt128 WithSignificand(uint64_t q, uint64_t belowIt) {
+  return (UInt128{q} << 63) + belowIt;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Approximations, OnePlusRows,
+    testing::Values(
+        OnePlusRow{"BelowAMidpointOfG", WithSignificand(kHalf | 8, (kHalf >> 1) - 100), 99, false,
+                   true},
+        OnePlusRow{"ReachingAMidpointOfGDeclines", WithSignificand(kHalf | 8, (kHalf >> 1) - 100),
+                   100, false, false},
+        OnePlusRow{"AboveAMidpointOfG", WithSignificand(kHalf | 8, (kHalf >> 1) + 100), 99, true,
+                   true},
+        OnePlusRow{"TouchingAValueOfGDeclines", WithSignificand(kHalf | 8, 50), 50, false, false},
+        OnePlusRow{"ClearOfAValueOfGRoundsToIt", WithSignificand(kHalf | 8, 51), 50, false, true},
+        OnePlusRow{"PositiveTieGoesDownToEven", WithSignificand(kHalf | 2, 1 << 20), 1000, false,
+                   true},
+        OnePlusRow{"PositiveTieGoesUpToEven", WithSignificand(kHalf | 6, 1 << 20), 1000, false,
+                   true},
+        OnePlusRow{"NegativeTieGoesToEvenAbove", WithSignificand(kHalf | 1, 1 << 20), 1000, true,
+                   true},
+        OnePlusRow{"NegativeTieGoesToEvenBelow", WithSignificand(kHalf | 3, 1 << 20), 1000, true,
+                   true},
+        OnePlusRow{"GRoundedUpToTheNextBinadeDeclines",
+                   WithSignificand(~uint64_t{0}, (kHalf >> 1) + 1000), 10, false, false},
+        // Nine leading zeros: g's midpoint lies at 2^54 in r's low word.
+        OnePlusRow{"NineLeadingZerosClearOfTheMidpoint",
+                   Make128(uint64_t{1} << 54, (uint64_t{1} << 54) - 1000), 999, true, true},
+        OnePlusRow{"NineLeadingZerosReachingTheMidpointDeclines",
+                   Make128(uint64_t{1} << 54, (uint64_t{1} << 54) - 1000), 1000, false, false}),
+    testing_support::RowName());
+
+// Random approximations over every binade the pass meets, some with their low bits near a midpoint
+// or a value of g: the pass decides exactly when the other test does (but for a carry into the
+// next binade, which it leaves), and with the same bits.
+TEST(OnePlusRounding, AgreesWithTheRoundingTestAndTheAddition) {
+  std::mt19937_64 random(17);
+  int decided = 0, declinedAtACarry = 0;
+  constexpr int kCount = 400000;
+  for (int i = 0; i < kCount; ++i) {
+    const int zeros = 1 + static_cast<int>(random() % 9);
+    const uint64_t high = (random() | kHalf) >> zeros;
+    uint64_t low = random();
+    const uint64_t error = i % 3 == 0 ? fast::kExp2Minus1NearError : random() >> (20 + i % 40);
+    if (i % 4 == 1) low ^= (low ^ (kHalf >> zeros)) & (~uint64_t{0} << 10);  // near a midpoint
+    if (i % 4 == 2) low &= (uint64_t{1} << 50) - 1;                          // near a value
+    const UInt128 r = Make128(high, low);
+    const bool negative = (random() & 1) != 0 && r < Make128(0x4B00000000000000, 0);
+    const RoundedOnePlus h = fast::RoundOnePlus(r, error, negative);
+    ExtRealBits expected{};
+    const bool stepsDecide = StepsOf(r, error, negative, &expected);
+    if (h.decided) {
+      ++decided;
+      ASSERT_TRUE(stepsDecide);
+      ASSERT_EQ(BitsOf(h), expected) << "r = " << std::hex << high << ":" << low;
+    } else if (stepsDecide) {
+      ++declinedAtACarry;
+      ExtRealBits g{};
+      ASSERT_TRUE(fast::RoundToExtReal(FixedApproximation{r, 128, error, negative}, &g));
+      EXPECT_EQ(g.significand, kLeadingBit) << "declined away from a power of two";
+    }
+  }
+  std::printf("  %d of %d decided, %d declined at a carry into the next binade\n", decided, kCount,
+              declinedAtACarry);
+  EXPECT_GT(decided, kCount / 2);
+}
+
+// y near (k + j/256 + d) ln 2 for every grid point j: d = 0 puts f on the grid, d = +-1/512 at the
+// largest |t|, d = 1/1024 between; three neighbours of each.
+TEST(OnePlusRounding, ExpThroughItGivesTheBitsOfItsSteps) {
+  int checked = 0;
+  for (const int k : {-20, -1, 0, 1, 13})
+    for (int j = -128; j <= 128; ++j)
+      for (const int d1024 : {0, 2, -2, 1}) {
+        ResetFloatEnvironment();
+        const ExtReal z = ExtReal::FromInt(1024 * k + 4 * j + d1024) / ExtReal::FromInt(1024);
+        const ExtRealBits center = (z / Log2E()).Bits();
+        for (const int64_t step : {-1, 0, 1}) {
+          ExtRealBits y = center;
+          y.significand += static_cast<uint64_t>(step);
+          if ((y.significand & kLeadingBit) == 0 || (y.signAndExponent & kExponentMask) == 0)
+            continue;
+          ExtRealBits fast{};
+          if (!TryFastExp(y, &fast)) continue;
+          ResetFloatEnvironment();
+          const ExtRealBits expected = testing_support::ExpReference(ExtReal::FromBits(y)).Bits();
+          EXPECT_EQ(fast, expected) << "y = " << testing::PrintToString(y);
+          ++checked;
+        }
+      }
+  EXPECT_GT(checked, 5000);
+  std::printf("  %d arguments decided and checked\n", checked);
+}
+
+}  // namespace
+}  // namespace zerocorda
+#endif
