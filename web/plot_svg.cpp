@@ -1,10 +1,10 @@
 #include "web/plot_svg.h"
 
 #include <cstdio>
-#include <optional>
 #include <sstream>
 
 #include "analysis/plot/axis_ticks.h"
+#include "analysis/plot/iterate_labels.h"
 #include "analysis/plot/label_space.h"
 #include "analysis/plot/pixel_mapping.h"
 #include "analysis/plot/plot_numbers.h"
@@ -124,30 +124,13 @@ void DrawChordsAndIterates(Svg& svg, const PlotScene& scene, const PixelMapping&
   }
   svg.Raw("</g>");
   const double axis = map.AxisY();
-  LabelSpace space;
-  std::optional<int32_t> crowdedFrom;
-  int32_t crowdedTo = 0;
-  double crowdedX = 0;
   for (const DrawnChord& chord : scene.chords) {
     const double x = map.X(chord.axisX);
     svg.Line(x, axis - 5, x, axis + 5, 1.2, kInk);
-    const std::string name = "x" + std::to_string(chord.cycle);
-    const double half = EstimatedWidth(name, 10) / 2;
-    if (!space.Free(x - half, x + half)) {
-      if (!crowdedFrom) crowdedFrom = chord.cycle;
-      crowdedTo = chord.cycle;
-      crowdedX = x;
-      continue;
-    }
-    space.Take(x - half, x + half);
-    svg.Text(x, axis + 17, name, 10, "middle", kInk);
   }
-  if (crowdedFrom)
-    svg.Text(crowdedX, axis + 31,
-             crowdedTo == *crowdedFrom
-                 ? "x" + std::to_string(crowdedTo)
-                 : "x" + std::to_string(*crowdedFrom) + "\u2013x" + std::to_string(crowdedTo),
-             10, "middle", kInk);
+  const auto width = [](const std::string& name) { return EstimatedWidth(name, 10); };
+  for (const IterateLabel& label : PlaceIterateLabels(scene, map, width))
+    svg.Text(label.x, axis + (label.onSecondLine ? 31 : 17), label.text, 10, "middle", kInk);
 }
 
 void DrawFixedEndAndZero(Svg& svg, const PlotScene& scene, const PixelMapping& map) {

@@ -1,10 +1,10 @@
 #include <cmath>
 #include <numbers>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/plot/axis_ticks.h"
+#include "analysis/plot/iterate_labels.h"
 #include "analysis/plot/label_space.h"
 #include "analysis/plot/plot_numbers.h"
 #include "analysis/plot/plot_panels.h"
@@ -54,38 +54,16 @@ void DrawChords(cairo_t* cr, const PlotScene& scene, const PixelMapping& map) {
   }
 }
 
-std::string IterateName(int32_t cycle) {
-  return "x" + std::to_string(cycle);
-}
-
-// Each iterate's tick with its number where the number has room; iterates crowded together (the
-// method converging) are numbered once as a range, a line lower.
+// Each iterate's tick, and the names that have room.
 void DrawIterates(cairo_t* cr, const PlotScene& scene, const PixelMapping& map) {
   const double axis = map.AxisY();
-  LabelSpace space;
-  std::optional<int32_t> crowdedFrom;
-  int32_t crowdedTo = 0;
-  double crowdedX = 0;
   for (const DrawnChord& chord : scene.chords) {
     const double x = map.X(chord.axisX);
     DrawLine(cr, x, axis - 5, x, axis + 5, 1.2, kInk);
-    const std::string name = IterateName(chord.cycle);
-    const double half = TextWidth(cr, name, 10) / 2;
-    if (!space.Free(x - half, x + half)) {
-      if (!crowdedFrom) crowdedFrom = chord.cycle;
-      crowdedTo = chord.cycle;
-      crowdedX = x;
-      continue;
-    }
-    space.Take(x - half, x + half);
-    DrawText(cr, x, axis + 17, name, 10, Align::kCenter);
   }
-  if (crowdedFrom)
-    DrawText(cr, crowdedX, axis + 31,
-             crowdedTo == *crowdedFrom
-                 ? IterateName(crowdedTo)
-                 : IterateName(*crowdedFrom) + "\u2013" + IterateName(crowdedTo),
-             10, Align::kCenter);
+  const auto width = [cr](const std::string& name) { return TextWidth(cr, name, 10); };
+  for (const IterateLabel& label : PlaceIterateLabels(scene, map, width))
+    DrawText(cr, label.x, axis + (label.onSecondLine ? 31 : 17), label.text, 10, Align::kCenter);
 }
 
 void DrawFixedEnd(cairo_t* cr, const PlotScene& scene, const PixelMapping& map) {
