@@ -1,6 +1,7 @@
-// The software backend's cost against the x87's, in one run: each arithmetic operation, and one
-// root finding (x^2 - 2 on [0, 2], 22 cycles). After the usual table it prints each software
-// time as a multiple of the x87 time.
+// The software backend's cost against the x87's, in one run: each arithmetic operation, and two
+// root findings: x^2 - 2 on [0, 2] (22 cycles; four of its five terms have a zero coefficient)
+// and x^5 + x^4 + x^3 + x^2 + x - 3 on [0, 2], where every term is two operations. After the
+// usual table it prints each software time as a multiple of the x87 time.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,10 +14,12 @@
 
 namespace zerocorda {
 uint64_t FindSqrt2();  // the engine on the x87
-}
+uint64_t FindDenseZero();
+}  // namespace zerocorda
 namespace zerocorda_soft {
 uint64_t FindSqrt2();  // the same engine on the software backend
-}
+uint64_t FindDenseZero();
+}  // namespace zerocorda_soft
 
 namespace zerocorda {
 namespace {
@@ -70,6 +73,12 @@ void X87FindZero(benchmark::State& state) {
 void SoftFindZero(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(zerocorda_soft::FindSqrt2());
 }
+void X87FindDenseZero(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(FindDenseZero());
+}
+void SoftFindDenseZero(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(zerocorda_soft::FindDenseZero());
+}
 
 BENCHMARK(X87Add);
 BENCHMARK(SoftAdd);
@@ -81,6 +90,8 @@ BENCHMARK(X87Divide);
 BENCHMARK(SoftDivide);
 BENCHMARK(X87FindZero)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SoftFindZero)->Unit(benchmark::kMicrosecond);
+BENCHMARK(X87FindDenseZero)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SoftFindDenseZero)->Unit(benchmark::kMicrosecond);
 
 // The console table, then "Soft<name> / X87<name>" for every pair that ran.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -61,14 +61,16 @@ class ENoConvergence : public Exception {
   ExtReal lastX_;
 };
 
-// Formula [1]: powers by successive products, terms added from c(0) upward. Inline, so that
-// the chord iteration keeps the polynomial in registers.
-inline ExtReal PolyValue(const Coeff& c, ExtReal x) {
+// Formula [1]: powers by successive products, terms r + c(i) x^i added from c(0) upward, each
+// rounded twice (AddProduct). Inline and unrolled, so that the chord iteration keeps the
+// polynomial in registers and the first power, 1 times x, works on a known 1.
+[[gnu::always_inline]] inline ExtReal PolyValue(const Coeff& c, ExtReal x) {
   ExtReal r = c[0];
   ExtReal p = ExtReal::FromInt(1);
+#pragma GCC unroll 5
   for (int i = 1; i <= 5; ++i) {
     p = p * x;
-    r = r + c[i] * p;
+    r = AddProduct(r, c[i], p);
   }
   return r;
 }

@@ -48,6 +48,11 @@ class ExtReal {
 [[gnu::always_inline]] inline ExtReal Divide(ExtReal a, ExtReal b) {
   return ExtReal::FromSoft(soft::Divide(a.Soft(), b.Soft()));
 }
+// r + c p: the product rounded, then the sum; two operations, never fused. A zero coefficient's
+// term costs only a test where it leaves r as it is.
+[[gnu::always_inline]] inline ExtReal AddProduct(ExtReal r, ExtReal c, ExtReal p) {
+  return ExtReal::FromSoft(soft::AddProduct(r.Soft(), c.Soft(), p.Soft()));
+}
 inline ExtReal operator-(ExtReal a) {
   return ExtReal::FromSoft(soft::Negate(a.Soft()));
 }

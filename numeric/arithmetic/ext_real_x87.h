@@ -98,6 +98,10 @@ inline ExtReal Divide(ExtReal a, ExtReal b) {
   return ExtReal::FromNative(
       detail::Checked(a.Native(), b.Native(), [](long double x, long double y) { return x / y; }));
 }
+// r + c p: the product rounded, then the sum; two operations, never fused.
+inline ExtReal AddProduct(ExtReal r, ExtReal c, ExtReal p) {
+  return Add(r, Multiply(c, p));
+}
 inline ExtReal operator-(ExtReal a) {
   return ExtReal::FromNative(-a.Native());
 }

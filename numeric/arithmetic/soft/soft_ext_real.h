@@ -24,6 +24,8 @@
 #include "numeric/arithmetic/soft/compare.h"
 #include "numeric/arithmetic/soft/divide.h"
 #include "numeric/arithmetic/soft/multiply.h"
+// r + c p with both roundings, a zero coefficient's term skipped where that changes nothing.
+#include "numeric/arithmetic/soft/add_product.h"
 
 namespace zerocorda::soft {
 

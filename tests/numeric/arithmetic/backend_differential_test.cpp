@@ -466,5 +466,83 @@ TEST(Differential, BoundaryValuesAgreeInEveryPair) {
   mismatches.Report();
 }
 
+// r + c p with both roundings: the software backend skips a zero coefficient's term where that
+// changes nothing, so every triple of boundary values (zeros of both signs for c among them) and
+// random triples with a zero c half the time must give the x87's two operations' bits and faults.
+Outcome RunHardAddProduct(ExtRealBits r, ExtRealBits c, ExtRealBits p) {
+  ExtReal x = Hard(r), y = Hard(c), z = Hard(p);
+  return RunBothWays<ExtReal>(
+      [&] {
+        Pin(x);
+        Pin(y);
+        Pin(z);
+        ExtReal v = AddProduct(x, y, z);
+        Pin(v);
+        return v;
+      },
+      [](const auto& calculation, unsigned& flags) { return DeferredOnX87(calculation, flags); });
+}
+
+Outcome RunSoftAddProduct(ExtRealBits r, ExtRealBits c, ExtRealBits p) {
+  return RunBothWays<SoftExtReal>([&] { return soft::AddProduct(Soft(r), Soft(c), Soft(p)); },
+                                  [](const auto& calculation, unsigned& flags) {
+                                    return DeferredInSoftware(calculation, flags);
+                                  });
+}
+
+void CompareAddProduct(ExtRealBits r, ExtRealBits c, ExtRealBits p, Mismatches& mismatches) {
+  const std::string what = "AddProduct with r " + Show(r) + ", (c, p) ";
+  mismatches.Check(what.c_str(), c, p, RunHardAddProduct(r, c, p), RunSoftAddProduct(r, c, p));
+}
+
+TEST(Differential, AddProductAgreesOnEveryTripleOfBoundaryValues) {
+  constexpr uint64_t kLead = uint64_t{1} << 63;
+  const ExtRealBits magnitudes[] = {
+      {0, 0},
+      {0, 1},
+      {0, kLead},
+      {1, kLead},
+      {0x3FFF, kLead},
+      {0x3FFF, kLead + 1},
+      {0x7FFE, ~uint64_t{0}},
+      {0x7FFF, kLead},
+      {0x7FFF, 0xC000000000000000},
+      {0x7FFF, kLead + 1},
+      {0x3FFF, 0},
+  };
+  std::vector<ExtRealBits> values;
+  for (const ExtRealBits& m : magnitudes) {
+    values.push_back(m);
+    values.push_back({static_cast<uint16_t>(m.signAndExponent | 0x8000), m.significand});
+  }
+  Mismatches mismatches;
+  for (const ExtRealBits& r : values)
+    for (const ExtRealBits& c : values)
+      for (const ExtRealBits& p : values) CompareAddProduct(r, c, p, mismatches);
+  mismatches.Report();
+}
+
+TEST(Differential, AddProductAgreesOnRandomTriples) {
+  OperandSource source(0xADD9);
+  const auto any = [&source] {
+    switch (source.Below(4)) {
+      case 0:
+        return source.Denormal();
+      case 1:
+        return source.Special();
+      default:
+        return source.Normal();
+    }
+  };
+  Mismatches mismatches;
+  for (size_t i = 0; i < PairsPerFamily(); ++i) {
+    const ExtRealBits r = any(), p = any();
+    const uint16_t sign = source.Below(2) ? 0x8000 : 0;
+    const ExtRealBits c = source.Below(2) ? ExtRealBits{sign, 0} : any();
+    CompareAddProduct(r, c, p, mismatches);
+  }
+  mismatches.Report();
+}
+
 }  // namespace
 }  // namespace zerocorda
