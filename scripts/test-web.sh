@@ -25,12 +25,8 @@ deps="${ZEROCORDA_WASM_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/zerocorda/wasm-deps
 build=build-web
 
 start=$SECONDS
-stage_start=$SECONDS
-stage() {
-  printf '\n--- %s\n' "$*"
-  stage_start=$SECONDS
-}
-took() { echo "--- $1: $((SECONDS - stage_start)) s"; }
+# shellcheck source=scripts/lib/substages.sh
+. scripts/lib/substages.sh
 
 stage "Packages for the WebAssembly build"
 scripts/install-deps.sh --web

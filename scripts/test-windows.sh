@@ -26,12 +26,8 @@ native="${ZEROCORDA_NATIVE_BUILD:-build}"
 export WINEPREFIX="$PWD/build-win-wine"
 
 start=$SECONDS
-stage_start=$SECONDS
-stage() {
-  printf '\n--- %s\n' "$*"
-  stage_start=$SECONDS
-}
-took() { echo "--- $1: $((SECONDS - stage_start)) s"; }
+# shellcheck source=scripts/lib/substages.sh
+. scripts/lib/substages.sh
 
 # Only Windows' own DLLs may be imported: the C++ runtime, GMP and MPFR are linked in.
 check_imports() {
