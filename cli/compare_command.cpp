@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/compare/method_result.h"
+#include "analysis/compare/method_view.h"
 #include "analysis/formula_title.h"
 #include "cli/certificate_report.h"
 #include "cli/json_values.h"
@@ -31,23 +32,8 @@ struct Row {
   bool outside = false;  // X lies outside [a, b]
 };
 
-std::optional<std::string> Shown(const MethodResult& result, char mark) {
-  if (!result.x) return std::nullopt;
-  try {
-    return FormatReal(RoundForDisplay(*result.x), mark);
-  } catch (const Exception&) {
-    return std::nullopt;
-  }
-}
-
 bool SamePattern(ExtReal u, ExtReal v) {
   return u.SignAndExponent() == v.SignAndExponent() && u.Significand() == v.Significand();
-}
-
-bool Outside(const Problem& problem, ExtReal x) {
-  const ExtReal lo = problem.a < problem.b ? problem.a : problem.b;
-  const ExtReal hi = problem.a < problem.b ? problem.b : problem.a;
-  return x < lo || x > hi;
 }
 
 // The certificate shown in full: of the window's zero when the chord method found one, else of
@@ -214,8 +200,8 @@ int RunCompare(const SolveRequest& request, std::ostream& out, std::ostream& err
   for (MethodResult (*run)(const Problem&) :
        {RunFixedEndChord, RunBisection, RunIllinois, RunToms748, RunNewtonFromChordStart}) {
     Row row{run(problem), std::nullopt, std::nullopt};
-    row.shown = Shown(row.result, request.decimalMark);
-    row.outside = row.result.x && Outside(problem, *row.result.x);
+    row.shown = ZeroAsShown(row.result, request.decimalMark);
+    row.outside = row.result.x && OutsideInterval(problem, *row.result.x);
     rows.push_back(std::move(row));
   }
   CertifyEachRow(problem, request.decimalMark, rows);

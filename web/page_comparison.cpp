@@ -4,27 +4,13 @@
 #include <optional>
 
 #include "analysis/compare/method_result.h"
+#include "analysis/compare/method_view.h"
 #include "numeric/text/hex_bits.h"
 #include "numeric/text/number_text.h"
 
 namespace zerocorda {
 
 namespace {
-
-std::optional<std::string> Shown(const MethodResult& result, char mark) {
-  if (!result.x) return std::nullopt;
-  try {
-    return FormatReal(RoundForDisplay(*result.x), mark);
-  } catch (const Exception&) {
-    return std::nullopt;  // beyond what the window can round for display
-  }
-}
-
-bool Outside(const Problem& problem, ExtReal x) {
-  const ExtReal lo = problem.a < problem.b ? problem.a : problem.b;
-  const ExtReal hi = problem.a < problem.b ? problem.b : problem.a;
-  return x < lo || x > hi;
-}
 
 template <class T>
 nlohmann::json OrNull(const std::optional<T>& value) {
@@ -40,13 +26,13 @@ std::string ComparisonJson(const Problem& problem, char mark) {
     const MethodResult r = run(problem);
     methods.push_back({{"method", r.method},
                        {"x_hex", r.x ? nlohmann::json(ToHexBits(*r.x)) : nlohmann::json(nullptr)},
-                       {"shown", OrNull(Shown(r, mark))},
+                       {"shown", OrNull(ZeroAsShown(r, mark))},
                        {"cycles", r.cycles},
                        {"evaluations", OrNull(r.evaluations)},
                        {"derivative_evaluations", r.derivativeEvaluations},
                        {"converged", r.converged},
                        {"problem", OrNull(r.problem)},
-                       {"outside_interval", r.x && Outside(problem, *r.x)},
+                       {"outside_interval", r.x && OutsideInterval(problem, *r.x)},
                        {"sin_cos_taken_as_0", r.sineAndCosineTakenAsZero}});
   }
   return nlohmann::json{{"methods", methods}}.dump(-1, ' ', false,
