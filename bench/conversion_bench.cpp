@@ -45,6 +45,17 @@ const std::vector<ExtReal>& Values() {
   return values;
 }
 
+// The C library's own reading of the same texts, so that its formatting yardstick needs no
+// access to the backend's representation.
+const std::vector<long double>& LongDoubleValues() {
+  static const std::vector<long double> values = [] {
+    std::vector<long double> v;
+    for (const std::string& text : Texts()) v.push_back(std::strtold(text.c_str(), nullptr));
+    return v;
+  }();
+  return values;
+}
+
 void BM_ParseReal(benchmark::State& state) {
   const auto& texts = Texts();
   for (auto _ : state)
@@ -71,11 +82,11 @@ void BM_FormatReal(benchmark::State& state) {
 BENCHMARK(BM_FormatReal);
 
 void BM_SnprintfLg15(benchmark::State& state) {
-  const auto& values = Values();
+  const auto& values = LongDoubleValues();
   char text[64];
   for (auto _ : state)
-    for (ExtReal value : values) {
-      benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", value.Native()));
+    for (long double value : values) {
+      benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", value));
       benchmark::ClobberMemory();
     }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
