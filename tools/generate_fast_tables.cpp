@@ -72,6 +72,13 @@ void WriteExp2Tables(std::FILE* out) {
                  Hex(Exp2SeriesCoefficient(k, fast::kExp2SeriesUnit)[0]).c_str(), k);
   }
   std::fprintf(out, "};\n\n");
+  std::fprintf(out, "const std::array<uint64_t, kExp2SeriesCount> kExp2HornerSeries = {\n");
+  for (int i = 0; i < fast::kExp2SeriesCount; ++i) {
+    const int k = fast::kExp2SeriesFirst + i;
+    std::fprintf(out, "    %s,  // k = %d\n",
+                 Hex(Exp2SeriesCoefficient(k, fast::Exp2HornerUnit(k))[0]).c_str(), k);
+  }
+  std::fprintf(out, "};\n\n");
   std::fprintf(out,
                "const std::array<std::array<Words128, kExp2TableSize>, 2> kExp2GridDistances = {{\n"
                "    {{  // 2^(j/256) - 1\n");

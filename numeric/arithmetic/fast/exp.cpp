@@ -30,12 +30,13 @@ constexpr uint64_t kHalf = uint64_t{1} << 63;
 // x in [2^126, 2^128) rounded to 64 significant bits, to nearest with ties to even. `exponent`
 // is that of bit 127 on the way in, that of the result's leading bit on the way out.
 uint64_t RoundTo64Bits(UInt128 x, int* exponent) {
-  const unsigned shift = (High64(x) >> 63) == 0;
-  *exponent -= static_cast<int>(shift);
-  // x shifted left by 0 or 1, in 64-bit words.
-  uint64_t significand = (High64(x) << shift) | ((Low64(x) >> 63) & shift);
-  const uint64_t rest = Low64(x) << shift;
-  significand += (rest > kHalf) | ((rest == kHalf) & (significand & 1));
+  const bool top = (High64(x) >> 63) != 0;
+  *exponent -= !top;
+  const UInt128 normalized = top ? x : x << 1;
+  // The low word plus 2^63 - 1 plus the kept word's lowest bit carries into the kept word exactly
+  // when the low word lies above the midpoint, or on it with an odd kept word.
+  const UInt128 sum = normalized + (kHalf - 1 + (High64(normalized) & 1));
+  uint64_t significand = High64(sum);
   if (significand == 0) {  // carried into the next binade
     significand = kLeadingBit;
     ++*exponent;

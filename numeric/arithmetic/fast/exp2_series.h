@@ -44,5 +44,21 @@ constexpr double kSeriesError = 1.52;
   return Series(t71 < 0 ? 0 - static_cast<uint64_t>(t71) : static_cast<uint64_t>(t71), t71 < 0);
 }
 
+// The same R(t) 2^66 by Horner's rule, in fewer instructions and a longer chain (for a caller
+// with other work to overlap it), from C_k = c_k 2^(66 - 7(k - 2)) rounded to nearest:
+//   Q7 = C7,  Q_k = C_k + floor(t71 Q_(k+1) / 2^64) for k = 6 down to 2,  R = Q2.
+// floor(t71 Q / 2^64) = t Q 2^7 turns Q_(k+1)'s unit into Q_k's, and |t| 2^7 <= 1/4. Errors in
+// units of Q_k's: C_k 1/2, the floor 1, Q_(k+1)'s error over 4; C7 within 1/2 times |t| 2^7:
+// Q6 within 1.625, Q5 1.91, Q4 1.98, Q3 2.0, Q2 2.0; the series left out, c8 t^6 (1 + ...),
+// below 0.006 units of 2^-66. Each Q_k is positive and below 2^55 for k >= 3; Q2 below 2^63.95.
+constexpr double kHornerSeriesError = 2.01;
+[[gnu::always_inline]] inline uint64_t HornerSeries(int64_t t71) {
+  const auto& c = kExp2HornerSeries;  // c[k - 2] = C_k
+  const auto step = [t71](uint64_t ck, uint64_t q) {
+    return ck + static_cast<uint64_t>(MulHighSigned64(t71, q));
+  };
+  return step(c[0], step(c[1], step(c[2], step(c[3], step(c[4], c[5])))));
+}
+
 }  // namespace zerocorda::fast
 #endif

@@ -16,6 +16,15 @@ const std::array<uint64_t, kExp2SeriesCount> kExp2Series = {
     0x0003FF97F8B11619,  // k = 7
 };
 
+const std::array<uint64_t, kExp2SeriesCount> kExp2HornerSeries = {
+    0xF5FDEFFC162C7543,  // k = 2
+    0x0071AC235C1282FE,  // k = 3
+    0x0000276556DF749D,  // k = 4
+    0x0000000AEC3FF3C5,  // k = 5
+    0x0000000002861226,  // k = 6
+    0x0000000000007FF3,  // k = 7
+};
+
 const std::array<std::array<Words128, kExp2TableSize>, 2> kExp2GridDistances = {{
     {{  // 2^(j/256) - 1
         {0x00B1AFA5ABCBED61, 0x29AB13EC11DC9544},  // j = 1

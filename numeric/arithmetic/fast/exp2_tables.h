@@ -18,6 +18,14 @@ inline constexpr int kExp2SeriesFirst = 2;
 inline constexpr int kExp2SeriesCount = 6;
 extern const std::array<uint64_t, kExp2SeriesCount> kExp2Series;
 
+// The same coefficients for a Horner chain whose every step multiplies by t 2^71 and keeps the
+// high word: entry k - 2 holds (ln 2)^k / k! rounded to nearest in units of 2^-HornerUnit(k), a
+// unit seven bits coarser for each power of t, so that no step needs a shift.
+inline constexpr int Exp2HornerUnit(int k) {
+  return kExp2SeriesUnit - 7 * (k - kExp2SeriesFirst);
+}
+extern const std::array<uint64_t, kExp2SeriesCount> kExp2HornerSeries;
+
 inline constexpr int kExp2TableSize = 128;
 // How far 2^(j/256) and 2^(-j/256) lie from 1, for j = 1 to 128: entry [0][j - 1] holds
 // round((2^(j/256) - 1) * 2^128), entry [1][j - 1] round((1 - 2^(-j/256)) * 2^128). One array,

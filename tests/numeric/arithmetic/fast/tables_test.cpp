@@ -13,8 +13,10 @@
 namespace zerocorda {
 namespace {
 
+using fast::Exp2HornerUnit;
 using fast::kExp2GridDistances;
 using fast::kExp2GridTimesLn2;
+using fast::kExp2HornerSeries;
 using fast::kExp2Series;
 using fast::kExp2SeriesCount;
 using fast::kExp2SeriesFirst;
@@ -72,6 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         TableRow{"Exp2Series", kExp2SeriesCount, [](int i) { return Words{kExp2Series[i - 1]}; },
                  [](int i) {
                    return tables::Exp2SeriesCoefficient(kExp2SeriesFirst + i - 1, kExp2SeriesUnit);
+                 }},
+        TableRow{"Exp2HornerSeries", kExp2SeriesCount,
+                 [](int i) { return Words{kExp2HornerSeries[i - 1]}; },
+                 [](int i) {
+                   const int k = kExp2SeriesFirst + i - 1;
+                   return tables::Exp2SeriesCoefficient(k, Exp2HornerUnit(k));
                  }},
         TableRow{"TwoToJOver256Minus1", kExp2TableSize,
                  [](int j) { return Of(kExp2GridDistances[0][j - 1]); },
