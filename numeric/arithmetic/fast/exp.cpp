@@ -29,14 +29,16 @@ constexpr uint64_t kHalf = uint64_t{1} << 63;
 
 // x in [2^126, 2^128) rounded to 64 significant bits, to nearest with ties to even. `exponent`
 // is that of bit 127 on the way in, that of the result's leading bit on the way out.
-uint64_t RoundTo64Bits(UInt128 x, int* exponent) {
-  const bool top = (High64(x) >> 63) != 0;
-  *exponent -= !top;
-  const UInt128 normalized = top ? x : x << 1;
-  // The low word plus 2^63 - 1 plus the kept word's lowest bit carries into the kept word exactly
-  // when the low word lies above the midpoint, or on it with an odd kept word.
-  const UInt128 sum = normalized + (kHalf - 1 + (High64(normalized) & 1));
-  uint64_t significand = High64(sum);
+[[gnu::always_inline]] inline uint64_t RoundTo64Bits(UInt128 x, int* exponent) {
+  const unsigned shift = (High64(x) >> 63) == 0;
+  *exponent -= static_cast<int>(shift);
+  // x doubled or not, in 64-bit words, by additions (a shift by a variable count costs more).
+  const uint64_t mask = 0 - uint64_t{shift};
+  const uint64_t kept = High64(x) + (High64(x) & mask) + ((Low64(x) >> 63) & shift);
+  const uint64_t rest = Low64(x) + (Low64(x) & mask);
+  // rest + 2^63 - 1 + kept's lowest bit carries out exactly when rest lies above the midpoint, or
+  // on it with an odd kept word.
+  uint64_t significand = kept + High64(UInt128{rest} + (kHalf - 1 + (kept & 1)));
   if (significand == 0) {  // carried into the next binade
     significand = kLeadingBit;
     ++*exponent;
@@ -108,34 +110,34 @@ bool SplitAndTake(bool negative, uint64_t significand, int exponent, int* n, Ext
   return Exp2Minus1OfFixed(NegateIf(fraction, up), negative != up, g);
 }
 
-// h = 1 + g rounded in one pass when 2^-9 <= |f| <= 1/2 and the pass decides it (most calls),
-// with n; false otherwise, and SplitAndTake and OnePlus take the steps one by one. The pass takes
-// G = |f| 2^72, exact: f's lowest bit weighs at least 2^-72 from 2^-9 up.
+// h = 1 + g rounded in one pass when 2^-9 < |f| < 1/2 and the pass decides it (most calls), with
+// n; false otherwise, and SplitAndTake and OnePlus take the steps one by one. z = (negative ? -1 :
+// 1) significand 2^(exponent - 63).
+// From |z| >= 2^-9 on, Z = |z| 2^72 is exact in two words (below 2^87): bit 72 weighs 1, and n's
+// magnitude is Z / 2^72 rounded, half up; a tie, |f| = 1/2, goes to the other road, whose rounding
+// takes it to even. Then |z| - |n| = F 2^-72 with F = (high's low byte as a signed byte) 2^64 + the
+// low word: the grid point nearest, jS = that byte + the low word's top bit, and t 2^72 the low
+// word as a signed word. f = (negative ? -1 : 1) F 2^-72: j = |jS|, f's sign that of jS turned by
+// z's, and t lies below the grid (towards 0) when its sign differs from jS's. jS = 0, |f| <= 2^-9,
+// goes to the other road.
 [[gnu::always_inline]] inline bool TakeInOnePass(bool negative, uint64_t significand, int exponent,
                                                  int* n, fast::RoundedOnePlus* h) {
-  uint64_t high, low;  // G's words
-  bool fNegative = negative;
-  if (exponent <= -2) {  // |z| < 1/2: n = 0, f = z, G = significand 2^(exponent + 9)
-    if (exponent < -9) return false;
-    *n = 0;
-    high = (significand >> 1) >> (54 - exponent);
-    low = significand << (exponent + 9);
-  } else {
-    // |z| 2^64 = significand 2^(exponent + 1), 0 <= exponent + 1 <= 15: its integer part and
-    // its fraction.
-    const uint64_t integer = (significand >> 1) >> (62 - exponent);
-    const uint64_t fraction = significand << (exponent + 1);
-    const bool up = (fraction > kHalf) | ((fraction == kHalf) & (integer & 1));
-    const uint64_t magnitude = integer + up;
-    if (magnitude > 16382u - negative) return false;
-    *n = static_cast<int>(NegateIf(magnitude, negative));
-    fNegative = negative != up;
-    const uint64_t f64 = NegateIf(fraction, up);  // |f| 2^64 <= 2^63
-    high = f64 >> 56;
-    low = f64 << 8;
-  }
-  if (high == 0 && (low >> 63) == 0) return false;  // |f| < 2^-9
-  *h = fast::OnePlusExp2Minus1(fast::Make128(high, low), fNegative);
+  if (exponent < -9) return false;
+  const UInt128 scaled = fast::MulWide(significand, uint64_t{1} << (exponent + 9));
+  const uint64_t high = High64(scaled), low = Low64(scaled);
+  if ((((high & 0xFF) ^ 0x80) | low) == 0) return false;
+  const uint64_t magnitude = (high + 0x80) >> 8;
+  if (magnitude > 16382u - negative) return false;
+  *n = static_cast<int>(NegateIf(magnitude, negative));
+  const int jSigned = static_cast<int8_t>(high & 0xFF) + static_cast<int>(low >> 63);
+  if (jSigned == 0) return false;
+  const bool jNegative = jSigned < 0;
+  const bool tNegative = (low >> 63) != 0;
+  const unsigned j = static_cast<unsigned>(NegateIf(static_cast<uint64_t>(jSigned), jNegative));
+  const bool gNegative = negative != jNegative;
+  *h = fast::RoundOnePlus(
+      fast::Exp2Minus1NearGrid(j, NegateIf(low, tNegative), gNegative, tNegative != jNegative),
+      fast::kExp2Minus1NearError, gNegative);
   return h->decided;
 }
 

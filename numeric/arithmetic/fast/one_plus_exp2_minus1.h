@@ -48,11 +48,9 @@ inline constexpr uint64_t kExp2Minus1NearError = 196328796255685;  // 2.79 * 2^4
 // and at most 2^(1/2) - 1 < 2^-1.27.
 static_assert(kExp2Minus1NearError >= 2.79 * 0x1p46 + 1.51);
 static_assert(0.2403 * 1.51 + 0.7072 * kHornerSeriesError + 1 < 2.79);  // 0.7072 > 2^-1.5
-[[gnu::always_inline]] inline UInt128 Exp2Minus1Near(UInt128 G, bool negative) {
-  const uint64_t low = Low64(G);
-  const bool tBelowGrid = (low >> 63) != 0;
-  const unsigned j = static_cast<unsigned>(High64(G)) + tBelowGrid;
-  const uint64_t tau = NegateIf(low, tBelowGrid);
+// The same from the grid point j (1 to 128), tau and where t lies, as Exp's split makes them.
+[[gnu::always_inline]] inline UInt128 Exp2Minus1NearGrid(unsigned j, uint64_t tau, bool negative,
+                                                         bool tBelowGrid) {
   const bool tNegative = negative != tBelowGrid;
   const UInt128 d = Of(kExp2GridDistances[negative][j - 1]);
   const UInt128 k = Of(kExp2GridTimesLn2[negative][j - 1]);
@@ -66,6 +64,13 @@ static_assert(0.2403 * 1.51 + 0.7072 * kHornerSeriesError + 1 < 2.79);  // 0.707
   return d + NegateIf(a, tBelowGrid);
 }
 
+[[gnu::always_inline]] inline UInt128 Exp2Minus1Near(UInt128 G, bool negative) {
+  const uint64_t low = Low64(G);
+  const bool tBelowGrid = (low >> 63) != 0;
+  return Exp2Minus1NearGrid(static_cast<unsigned>(High64(G)) + tBelowGrid,
+                            NegateIf(low, tBelowGrid), negative, tBelowGrid);
+}
+
 // h for g = (negative ? -1 : 1) |g|, |g| the value r 2^-128 lies within `error` units of, rounded
 // to 64 bits; decided only when every value within the error rounds to the same g, inside one
 // binade. r in [2^118, 2^127), error below 2^49.
@@ -74,32 +79,30 @@ static_assert(0.2403 * 1.51 + 0.7072 * kHornerSeriesError + 1 < 2.79);  // 0.707
 // bit rounded away lies in r's low word. With l = 64 - k leading zeros, `below` holds those bits
 // from the top: the test wants it, and the error, clear of the values of the format on both sides
 // and of the midpoint, 0, 2^63 and 2^64, all multiples of 2^63: (below + error) modulo 2^63 above
-// twice the error (which also keeps the interval in r's binade). A carry into the next binade
-// (q0 all ones, rounded up) is left to the caller's other road. Then g = Q 2^(k - 128) with
-// Q = q0 or q0 + 1, 2^63 <= Q < 2^64, and:
-//   g > 0: 1 + g in (1, 2), unit 2^-63: h = 2^63 + Q / 2^(l + 1) rounded;
-//   g < 0: 1 + g in (1/2, 1), unit 2^-64: h = 2^64 - Q / 2^l rounded (ties to even alike, 2^64
-//     being even), at least 2^63 as |g| < 0.3.
-// Q / 2^s to nearest, ties to even, is (Q + 2^(s - 1) - 1 + bit s of Q) / 2^s rounded down, taken
-// on Q - 2^63 so that the sum cannot carry out (s <= 10).
+// twice the error (which also keeps the interval in r's binade). Then g 2^128 is r rounded at bit
+// k, half up (no tie passes the test), a carry into the next binade included. 1 + g's unit is
+// 2^-63 (g > 0, 1 + g in (1, 2)) or 2^-64 (g < 0, 1 + g in (1/2, 1)), bit 65 or 64 of g 2^128 at
+// any l, and the second rounding is the same in both once g 2^128 is halved when positive (exactly,
+// its lowest bit weighing 2^55 or more):
+//   g > 0: h = 2^63 + g 2^63 rounded;   g < 0: h = 2^64 - |g| 2^64 rounded (ties to even alike,
+//   2^64 being even), at least 2^63 as |g| < 0.3.
 [[gnu::always_inline]] inline RoundedOnePlus RoundOnePlus(UInt128 r, uint64_t error,
                                                           bool negative) {
-  const uint64_t high = High64(r), low = Low64(r);
-  const int zeros = __builtin_clzll(high);
-  const uint64_t below = low << zeros;
+  const int zeros = __builtin_clzll(High64(r));
+  const uint64_t below = Low64(r) << zeros;
   const uint64_t scaledError = error << zeros;  // below 2^58
   const bool clear = ((below + scaledError) << 1) > (scaledError << 2);
-  const uint64_t q = ((high << zeros) | (low >> (64 - zeros))) + (below >> 63);
-  const int shift = zeros + !negative;
-  const uint64_t bias = (uint64_t{1} << (shift - 1)) - 1 + ((q >> shift) & 1);
-  const uint64_t rounded = ((q - kSignificandHalf + bias) >> shift) + (kSignificandHalf >> shift);
+  const uint64_t half = kSignificandHalf >> zeros;  // half a unit of g's last place
+  const UInt128 sum = r + half;
+  const uint64_t gHigh = High64(sum), gLow = Low64(sum) & (0 - 2 * half);
+  const unsigned halve = !negative;
+  const uint64_t kept = gHigh >> halve;
+  const uint64_t rest = (gLow >> halve) | ((gHigh << 63) & (0 - uint64_t{halve}));
+  // rest + 2^63 - 1 + kept's lowest bit carries out exactly when rest lies above the midpoint, or
+  // on it with an odd kept word.
+  const uint64_t rounded = kept + High64(UInt128{rest} + (kSignificandHalf - 1 + (kept & 1)));
   const uint64_t h = negative ? 0 - rounded : kSignificandHalf + rounded;
-  return {h, -static_cast<int>(negative), (clear & (q != 0)) != 0};
-}
-
-// Both: h from f = (negative ? -1 : 1) G 2^-72, G as Exp2Minus1Near takes it.
-[[gnu::always_inline]] inline RoundedOnePlus OnePlusExp2Minus1(UInt128 G, bool negative) {
-  return RoundOnePlus(Exp2Minus1Near(G, negative), kExp2Minus1NearError, negative);
+  return {h, -static_cast<int>(negative), clear};
 }
 
 }  // namespace zerocorda::fast

@@ -88,8 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         OnePlusRow{"NegativeTieGoesToEvenBelow", WithSignificand(kHalf | 3, 1 << 20), 1000, true,
                    true},
-        OnePlusRow{"GRoundedUpToTheNextBinadeDeclines",
-                   WithSignificand(~uint64_t{0}, (kHalf >> 1) + 1000), 10, false, false},
+        OnePlusRow{"GRoundedUpToTheNextBinadeIsAPowerOfTwo",
+                   WithSignificand(~uint64_t{0}, (kHalf >> 1) + 1000), 10, false, true},
+        // Two leading zeros: g's significand is r's bits 125 to 62, all ones, rounded up to 1/4.
+        OnePlusRow{"NegativeGRoundedUpToTheNextBinadeIsAPowerOfTwo",
+                   Make128((uint64_t{1} << 62) - 1, (uint64_t{3} << 62) | ((kHalf >> 2) + 1000)),
+                   10, true, true},
+        OnePlusRow{"NextToTheNextBinadeReachingTheMidpointDeclines",
+                   WithSignificand(~uint64_t{0}, (kHalf >> 1) - 10), 10, false, false},
         // Nine leading zeros: g's midpoint lies at 2^54 in r's low word.
         OnePlusRow{"NineLeadingZerosClearOfTheMidpoint",
                    Make128(uint64_t{1} << 54, (uint64_t{1} << 54) - 1000), 999, true, true},
@@ -98,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::RowName());
 
 // Random approximations over every binade the pass meets, some with their low bits near a midpoint
-// or a value of g: the pass decides exactly when the other test does (but for a carry into the
-// next binade, which it leaves), and with the same bits.
+// or a value of g: the pass decides exactly when the other test does, carries into the next
+// binade included, and with the same bits. (The other test also declines when the bits below g's
+// last place are exactly 2^64 - 1 - error, one value in 2^64, which the pass takes.)
 TEST(OnePlusRounding, AgreesWithTheRoundingTestAndTheAddition) {
   std::mt19937_64 random(17);
   int decided = 0, declinedAtACarry = 0;
