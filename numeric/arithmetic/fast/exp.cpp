@@ -114,18 +114,19 @@ bool SplitAndTake(bool negative, uint64_t significand, int exponent, int* n, Ext
 // n; false otherwise, and SplitAndTake and OnePlus take the steps one by one. z = (negative ? -1 :
 // 1) significand 2^(exponent - 63).
 // From |z| >= 2^-9 on, Z = |z| 2^72 is exact in two words (below 2^87): bit 72 weighs 1, and n's
-// magnitude is Z / 2^72 rounded, half up; a tie, |f| = 1/2, goes to the other road, whose rounding
-// takes it to even. Then |z| - |n| = F 2^-72 with F = (high's low byte as a signed byte) 2^64 + the
-// low word: the grid point nearest, jS = that byte + the low word's top bit, and t 2^72 the low
-// word as a signed word. f = (negative ? -1 : 1) F 2^-72: j = |jS|, f's sign that of jS turned by
-// z's, and t lies below the grid (towards 0) when its sign differs from jS's. jS = 0, |f| <= 2^-9,
-// goes to the other road.
+// magnitude is Z / 2^72 rounded, half up. On a tie, |f| = 1/2, the steps take n to even, here
+// away from 0 when that is odd: f = -+1/2 for +-1/2, and the bits agree, 1 + (2^(1/2) - 1 rounded)
+// rounded being twice 1 + (2^(-1/2) - 1 rounded) rounded (the tie rows of
+// one_plus_exp2_minus1_test check it). Then |z| - |n| = F 2^-72 with F = (high's low byte as a
+// signed byte) 2^64 + the low word: the grid point nearest, jS = that byte + the low word's top
+// bit, and t 2^72 the low word as a signed word. f = (negative ? -1 : 1) F 2^-72: j = |jS|, f's
+// sign that of jS turned by z's, and t lies below the grid (towards 0) when its sign differs from
+// jS's. jS = 0, |f| <= 2^-9, goes to the other road.
 [[gnu::always_inline]] inline bool TakeInOnePass(bool negative, uint64_t significand, int exponent,
                                                  int* n, fast::RoundedOnePlus* h) {
   if (exponent < -9) return false;
   const UInt128 scaled = fast::MulWide(significand, uint64_t{1} << (exponent + 9));
   const uint64_t high = High64(scaled), low = Low64(scaled);
-  if ((((high & 0xFF) ^ 0x80) | low) == 0) return false;
   const uint64_t magnitude = (high + 0x80) >> 8;
   if (magnitude > 16382u - negative) return false;
   *n = static_cast<int>(NegateIf(magnitude, negative));

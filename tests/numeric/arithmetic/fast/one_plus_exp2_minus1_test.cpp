@@ -139,6 +139,74 @@ TEST(OnePlusRounding, AgreesWithTheRoundingTestAndTheAddition) {
   EXPECT_GT(decided, kCount / 2);
 }
 
+// y whose product with log2(e), rounded, is exactly z: searched among the neighbours of
+// z / log2(e); false when none of them gives z.
+bool ArgumentGiving(ExtReal z, ExtRealBits* y) {
+  ResetFloatEnvironment();
+  const ExtRealBits center = (z / Log2E()).Bits();
+  for (int64_t step = -64; step <= 64; ++step) {
+    ExtRealBits candidate = center;
+    candidate.significand += static_cast<uint64_t>(step);
+    if ((candidate.significand & kLeadingBit) == 0) continue;
+    ResetFloatEnvironment();
+    if ((ExtReal::FromBits(candidate) * Log2E()).Bits() == z.Bits()) {
+      *y = candidate;
+      return true;
+    }
+  }
+  return false;
+}
+
+ExtReal Sum(int64_t whole, int64_t numerator, int twoPower) {
+  return ExtReal::FromInt(whole) +
+         ScaleByPowerOfTwo(ExtReal::FromInt(numerator), ExtReal::FromInt(-twoPower));
+}
+
+struct ZRow {
+  std::string name;
+  ExtReal z;  // exact
+};
+
+class ExpAtZ : public testing::TestWithParam<ZRow> {};
+
+// e^y for a y whose z = y log2(e) sits where the split of z into n and f turns: ties of n (f =
+// +-1/2 exactly, n even and odd, both signs), |f| = 2^-9 exactly (the end of the one pass, where
+// the grid point is j = 1 and |t| its largest), t at the largest |t| of a grid point in the middle,
+// f next to +-1/2 (j = 128), |z| from 2^-9 (n = 0), and n at the ends of the range the fast path
+// takes. The fast path, where it decides, and the public Exp give the bits of the steps.
+TEST_P(ExpAtZ, GivesTheBitsOfItsSteps) {
+  const ZRow& row = GetParam();
+  ExtRealBits y{};
+  ASSERT_TRUE(ArgumentGiving(row.z, &y)) << "no y gives z exactly";
+  ResetFloatEnvironment();
+  const ExtRealBits expected = testing_support::ExpReference(ExtReal::FromBits(y)).Bits();
+  ExtRealBits fast{};
+  if (TryFastExp(y, &fast)) {
+    EXPECT_EQ(fast, expected);
+  }
+  ResetFloatEnvironment();
+  EXPECT_EQ(Exp(ExtReal::FromBits(y)).Bits(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SplitEnds, ExpAtZ,
+    testing::Values(
+        ZRow{"TieGoesToEvenBelow", Sum(2, 1, 1)}, ZRow{"TieGoesToEvenAbove", Sum(5, 1, 1)},
+        ZRow{"NegativeTieGoesToEvenBelow", -Sum(4, 1, 1)},
+        ZRow{"NegativeTieGoesToEvenAbove", -Sum(5, 1, 1)}, ZRow{"HalfIsATieToZero", Sum(0, 1, 1)},
+        ZRow{"MinusHalfIsATieToZero", -Sum(0, 1, 1)}, ZRow{"FIsTwoToMinus9", Sum(4, 1, 9)},
+        ZRow{"FIsMinusTwoToMinus9", -Sum(4, 1, 9)},
+        ZRow{"FIsTwoToMinus9BelowAnInteger", Sum(4, -1, 9)}, ZRow{"ZIsTwoToMinus9", Sum(0, 1, 9)},
+        ZRow{"ZIsMinusTwoToMinus9", -Sum(0, 1, 9)},
+        ZRow{"ZJustAboveTwoToMinus9", Sum(0, (int64_t{1} << 62) + 1, 71)},
+        ZRow{"LargestTBetweenTwoGridPoints", Sum(4, 3, 9)},
+        ZRow{"NegativeLargestTBetweenTwoGridPoints", -Sum(4, 3, 9)},
+        ZRow{"FJustBelowHalf", Sum(4, (int64_t{1} << 59) - 1, 60)},
+        ZRow{"FJustAboveMinusHalf", Sum(4, (int64_t{1} << 59) + 1, 60)},
+        ZRow{"LargestNTaken", Sum(16382, 1, 2)}, ZRow{"BeyondTheLargestN", Sum(16382, 3, 2)},
+        ZRow{"SmallestNTaken", -Sum(16381, 1, 2)}, ZRow{"BeyondTheSmallestN", -Sum(16381, 3, 2)}),
+    testing_support::RowName());
+
 // y near (k + j/256 + d) ln 2 for every grid point j: d = 0 puts f on the grid, d = +-1/512 at the
 // largest |t|, d = 1/1024 between; three neighbours of each.
 TEST(OnePlusRounding, ExpThroughItGivesTheBitsOfItsSteps) {
