@@ -154,19 +154,24 @@ bool SplitAndTake(bool negative, uint64_t significand, int exponent, int* n, Ext
   return true;
 }
 
+// e^y outside 2^-66 <= |y| < 2^14: 1 below, where |z| < 1.4427 * 2^-66 (1 + 2^-64) < 2^-65.4, so
+// |g| <= |z| ln 2 (1 + |z|) < 2^-65 and h = 1 (see OnePlus), and 2^n = 1 (zeros and denormals
+// too); declined above, where |z| >= 23637 lies beyond the n taken, and for what is not a finite
+// value of the format.
+[[gnu::noinline]] bool OutsideTheRange(ExtRealBits y, ExtRealBits* out) {
+  if (!fast::IsCanonicalFinite(y) || BiasedExponentOf(y) >= kExponentBias + 14) return false;
+  *out = kOne;
+  return true;
+}
+
 }  // namespace
 
 bool TryFastExp(ExtRealBits y, ExtRealBits* out) {
-  if (!fast::IsCanonicalFinite(y)) return false;
   const int biased = BiasedExponentOf(y);
-  // |y| < 2^-66 (zeros and denormals too): |z| < 1.4427 * 2^-66 (1 + 2^-64) < 2^-65.4, so
-  // |g| <= |z| ln 2 (1 + |z|) < 2^-65 and h = 1 (see OnePlus), and 2^n = 1.
-  if (biased < kExponentBias - 66) {
-    *out = kOne;
-    return true;
-  }
-  // |y| >= 2^14 gives |z| >= 23637, beyond the n taken.
-  if (biased >= kExponentBias + 14) return false;
+  // Inside the range, the exponent is neither 0 nor all ones: canonical is the leading bit set.
+  if (static_cast<unsigned>(biased - (kExponentBias - 66)) >= 66 + 14)
+    return OutsideTheRange(y, out);
+  if ((y.significand & kLeadingBit) == 0) return false;
   // z = y log2(e) rounded: the product of the significands lies in [2^126, 2^128); bit 127
   // weighs 2^(ey + 1 + eL), eL = 0.
   int zExponent = biased - kExponentBias + 1 + (BiasedExponentOf(kNearestLog2E) - kExponentBias);

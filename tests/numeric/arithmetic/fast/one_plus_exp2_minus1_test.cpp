@@ -207,6 +207,42 @@ INSTANTIATE_TEST_SUITE_P(
         ZRow{"SmallestNTaken", -Sum(16381, 1, 2)}, ZRow{"BeyondTheSmallestN", -Sum(16381, 3, 2)}),
     testing_support::RowName());
 
+struct PatternRow {
+  std::string name;
+  ExtRealBits y;
+  bool decides;
+};
+
+class ExpPatterns : public testing::TestWithParam<PatternRow> {};
+
+// e^y at the ends of what the fast path takes, by pattern: it decides with the bits of the steps
+// or declines, as each row says.
+TEST_P(ExpPatterns, DecideAsExpectedWithTheBitsOfTheSteps) {
+  const PatternRow& row = GetParam();
+  ExtRealBits got{};
+  ASSERT_EQ(TryFastExp(row.y, &got), row.decides);
+  if (!row.decides) return;
+  ResetFloatEnvironment();
+  EXPECT_EQ(got, testing_support::ExpReference(ExtReal::FromBits(row.y)).Bits());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, ExpPatterns,
+    testing::Values(
+        PatternRow{"Zero", {0, 0}, true}, PatternRow{"NegativeZero", {0x8000, 0}, true},
+        PatternRow{"Denormal", {0, 12345}, true},
+        PatternRow{"PseudoDenormal", {0, kLeadingBit | 5}, false},
+        PatternRow{"JustBelowTwoToMinus66", {kExponentBias - 67, ~uint64_t{0}}, true},
+        PatternRow{"MinusTwoToMinus66", {kSignBit | (kExponentBias - 66), kLeadingBit}, true},
+        PatternRow{"UnnormalInTheRange", {kExponentBias, 0x4000000000000000}, false},
+        PatternRow{"UnnormalBelowTheRange", {kExponentBias - 70, 1}, false},
+        PatternRow{"One", {kExponentBias, kLeadingBit}, true},
+        PatternRow{"JustBelowTwoTo14", {kExponentBias + 13, ~uint64_t{0}}, false},
+        PatternRow{"TwoTo14", {kExponentBias + 14, kLeadingBit}, false},
+        PatternRow{"Infinity", {kExponentMask, kLeadingBit}, false},
+        PatternRow{"QuietNaN", {kExponentMask, kLeadingBit | (kLeadingBit >> 1)}, false}),
+    testing_support::RowName());
+
 // y near (k + j/256 + d) ln 2 for every grid point j: d = 0 puts f on the grid, d = +-1/512 at the
 // largest |t|, d = 1/1024 between; three neighbours of each.
 TEST(OnePlusRounding, ExpThroughItGivesTheBitsOfItsSteps) {
