@@ -118,10 +118,9 @@ bool SplitAndTake(bool negative, uint64_t significand, int exponent, int* n, Ext
 // away from 0 when that is odd: f = -+1/2 for +-1/2, and the bits agree, 1 + (2^(1/2) - 1 rounded)
 // rounded being twice 1 + (2^(-1/2) - 1 rounded) rounded (the tie rows of
 // one_plus_exp2_minus1_test check it). Then |z| - |n| = F 2^-72 with F = (high's low byte as a
-// signed byte) 2^64 + the low word: the grid point nearest, jS = that byte + the low word's top
-// bit, and t 2^72 the low word as a signed word. f = (negative ? -1 : 1) F 2^-72: j = |jS|, f's
-// sign that of jS turned by z's, and t lies below the grid (towards 0) when its sign differs from
-// jS's. jS = 0, |f| <= 2^-9, goes to the other road.
+// signed byte) 2^64 + the low word, and |f| 2^72 = |F| = G: its high word is j, the grid point
+// below |f|, its low word t 2^72; f's sign is z's, turned when F < 0. |f| < 2^-9 goes to the other
+// road.
 [[gnu::always_inline]] inline bool TakeInOnePass(bool negative, uint64_t significand, int exponent,
                                                  int* n, fast::RoundedOnePlus* h) {
   if (exponent < -9) return false;
@@ -130,14 +129,13 @@ bool SplitAndTake(bool negative, uint64_t significand, int exponent, int* n, Ext
   const uint64_t magnitude = (high + 0x80) >> 8;
   if (magnitude > 16382u - negative) return false;
   *n = static_cast<int>(NegateIf(magnitude, negative));
-  const int jSigned = static_cast<int8_t>(high & 0xFF) + static_cast<int>(low >> 63);
-  if (jSigned == 0) return false;
-  const bool jNegative = jSigned < 0;
-  const bool tNegative = (low >> 63) != 0;
-  const unsigned j = static_cast<unsigned>(NegateIf(static_cast<uint64_t>(jSigned), jNegative));
-  const bool gNegative = negative != jNegative;
+  const bool fBelow = (high & 0x80) != 0;  // F < 0: |n| lies above |z|
+  const UInt128 fixedF =
+      NegateIf(fast::Make128(static_cast<uint64_t>(static_cast<int8_t>(high & 0xFF)), low), fBelow);
+  if ((High64(fixedF) | (Low64(fixedF) >> 63)) == 0) return false;
+  const bool gNegative = negative != fBelow;
   *h = fast::RoundOnePlus(
-      fast::Exp2Minus1NearGrid(j, NegateIf(low, tNegative), gNegative, tNegative != jNegative),
+      fast::Exp2Minus1NearGrid(static_cast<unsigned>(High64(fixedF)), Low64(fixedF), gNegative),
       fast::kExp2Minus1NearError, gNegative);
   return h->decided;
 }
