@@ -110,7 +110,7 @@ bool SplitAndTake(bool negative, uint64_t significand, int exponent, int* n, Ext
   return Exp2Minus1OfFixed(NegateIf(fraction, up), negative != up, g);
 }
 
-// h = 1 + g rounded in one pass when 2^-9 < |f| < 1/2 and the pass decides it (most calls), with
+// h = 1 + g rounded in one pass when 2^-9 <= |f| <= 1/2 and the pass decides it (most calls), with
 // n; false otherwise, and SplitAndTake and OnePlus take the steps one by one. z = (negative ? -1 :
 // 1) significand 2^(exponent - 63).
 // From |z| >= 2^-9 on, Z = |z| 2^72 is exact in two words (below 2^87): bit 72 weighs 1, and n's
@@ -118,7 +118,7 @@ bool SplitAndTake(bool negative, uint64_t significand, int exponent, int* n, Ext
 // away from 0 when that is odd: f = -+1/2 for +-1/2, and the bits agree, 1 + (2^(1/2) - 1 rounded)
 // rounded being twice 1 + (2^(-1/2) - 1 rounded) rounded (the tie rows of
 // one_plus_exp2_minus1_test check it). Then |z| - |n| = F 2^-72 with F = (high's low byte as a
-// signed byte) 2^64 + the low word, and |f| 2^72 = |F| = G: its high word is j, the grid point
+// signed byte) 2^64 + the low word, and |f| 2^72 = |F| (fixedF): its high word is j, the grid point
 // below |f|, its low word t 2^72; f's sign is z's, turned when F < 0. |f| < 2^-9 goes to the other
 // road.
 [[gnu::always_inline]] inline bool TakeInOnePass(bool negative, uint64_t significand, int exponent,
