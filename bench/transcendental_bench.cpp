@@ -1,7 +1,7 @@
 // Sin, Cos, SinCos, Exp2Minus1 and Exp against glibc's long double functions on the same
 // arguments (x and y uniform in [-10, 10], f uniform in [-1/2, 1/2]; glibc's results are not
-// always correctly rounded, ours are), against the MPFR path that they fall back to, and formula [2]
-// per cycle against the engine with the fast path compiled out (sin, cos and 2^f - 1 on MPFR
+// always correctly rounded, ours are), against the MPFR path that they fall back to, and formula
+// [2] per cycle against the engine with the fast path compiled out (sin, cos and 2^f - 1 on MPFR
 // alone, as before it). After the table it prints each time as a multiple of its baseline's.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/median_cpu_times.h"
+#include "numeric/arithmetic/fast/transcendental.h"
 #include "numeric/arithmetic/transcendental.h"
 #include "numeric/arithmetic/transcendental_by_mpfr.h"
 #include "tests/support/transcendental_arguments.h"
@@ -186,6 +187,18 @@ BENCHMARK(Ours<Exp2Minus1ByMpfr, UpToHalf>)->Name("BM_Exp2Minus1Mpfr");
 BENCHMARK(Ours<Exp, UpToTen>)->Name("BM_Exp");
 BENCHMARK(Glibc<GlibcExpl, UpToTen>)->Name("BM_GlibcExpl");
 BENCHMARK(ExpThroughRunner<zerocorda_mpfr_only::ExpInPlace>)->Name("BM_ExpMpfr");
+// Exp's fast path on the pattern alone, without the value's way into and out of an x87 register
+// (the part of BM_Exp that glibc's expl also pays): where the time of BM_Exp goes.
+void BM_ExpPatternOnly(benchmark::State& state) {
+  const std::vector<ExtRealBits>& y = UpToTen().bits;
+  size_t i = 0;
+  for (auto _ : state) {
+    ExtRealBits result;
+    benchmark::DoNotOptimize(TryFastExp(y[i++ & (kArgumentCount - 1)], &result));
+    benchmark::DoNotOptimize(result);
+  }
+}
+BENCHMARK(BM_ExpPatternOnly);
 BENCHMARK(FormulaTwoCycle<FindFormulaTwoZero>)->Name("BM_FormulaTwoCycle");
 BENCHMARK(FormulaTwoCycle<zerocorda_mpfr_only::FindFormulaTwoZero>)->Name("BM_FormulaTwoCycleMpfr");
 
@@ -196,6 +209,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kComparisons
     {"BM_SinCos", {"BM_GlibcSincosl", "BM_SinCosMpfr"}},
     {"BM_Exp2Minus1", {"BM_GlibcExpm1lOfFTimesLn2", "BM_GlibcExp2lMinus1", "BM_Exp2Minus1Mpfr"}},
     {"BM_Exp", {"BM_GlibcExpl", "BM_ExpMpfr"}},
+    {"BM_ExpPatternOnly", {"BM_GlibcExpl"}},
     {"BM_FormulaTwoCycle", {"BM_FormulaTwoCycleMpfr"}},
 };
 

@@ -72,6 +72,13 @@ void WriteExp2Tables(std::FILE* out) {
                  Hex(Exp2SeriesCoefficient(k, fast::kExp2SeriesUnit)[0]).c_str(), k);
   }
   std::fprintf(out, "};\n\n");
+  std::fprintf(out, "const std::array<uint64_t, kExp2SeriesCount> kExp2ScaledSeries = {\n");
+  for (int i = 0; i < fast::kExp2SeriesCount; ++i) {
+    const int k = fast::kExp2SeriesFirst + i;
+    std::fprintf(out, "    %s,  // k = %d\n",
+                 Hex(Exp2SeriesCoefficient(k, fast::Exp2ScaledSeriesUnit(k))[0]).c_str(), k);
+  }
+  std::fprintf(out, "};\n\n");
   std::fprintf(out,
                "const std::array<std::array<Words128, kExp2TableSize>, 2> kExp2GridDistances = {{\n"
                "    {{  // 2^(j/256) - 1\n");
@@ -82,13 +89,16 @@ void WriteExp2Tables(std::FILE* out) {
     std::fprintf(out, "        %s,  // j = %d\n", Pair(OneMinusTwoToMinusJOver256(j)).c_str(), j);
   std::fprintf(out, "    }},\n}};\n\n");
   std::fprintf(out,
-               "const std::array<std::array<Words128, kExp2TableSize>, 2> kExp2GridTimesLn2 = {{\n"
-               "    {{  // 2^(j/256) ln(2)\n");
-  for (int j = 1; j <= fast::kExp2TableSize; ++j)
-    std::fprintf(out, "        %s,  // j = %d\n", Pair(TwoToJOver256TimesLn2(j)).c_str(), j);
-  std::fprintf(out, "    }},\n    {{  // 2^(-j/256) ln(2)\n");
-  for (int j = 1; j <= fast::kExp2TableSize; ++j)
-    std::fprintf(out, "        %s,  // j = %d\n", Pair(TwoToJOver256TimesLn2(-j)).c_str(), j);
+               "const std::array<std::array<GridPoint, kExp2GridPointCount>, 2> kExp2GridPoints = "
+               "{{\n"
+               "    {{  // {2^(j/256) - 1, 2^(j/256) ln(2)}\n");
+  for (int j = 0; j < fast::kExp2GridPointCount; ++j)
+    std::fprintf(out, "        {%s, %s},  // j = %d\n", Pair(TwoToJOver256Minus1(j)).c_str(),
+                 Pair(TwoToJOver256TimesLn2(j)).c_str(), j);
+  std::fprintf(out, "    }},\n    {{  // {1 - 2^(-j/256), 2^(-j/256) ln(2)}\n");
+  for (int j = 0; j < fast::kExp2GridPointCount; ++j)
+    std::fprintf(out, "        {%s, %s},  // j = %d\n", Pair(OneMinusTwoToMinusJOver256(j)).c_str(),
+                 Pair(TwoToJOver256TimesLn2(-j)).c_str(), j);
   std::fprintf(out, "    }},\n}};\n");
   WriteClosing(out);
 }

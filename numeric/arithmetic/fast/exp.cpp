@@ -29,13 +29,16 @@ constexpr uint64_t kHalf = uint64_t{1} << 63;
 
 // x in [2^126, 2^128) rounded to 64 significant bits, to nearest with ties to even. `exponent`
 // is that of bit 127 on the way in, that of the result's leading bit on the way out.
-uint64_t RoundTo64Bits(UInt128 x, int* exponent) {
+[[gnu::always_inline]] inline uint64_t RoundTo64Bits(UInt128 x, int* exponent) {
   const unsigned shift = (High64(x) >> 63) == 0;
   *exponent -= static_cast<int>(shift);
-  // x shifted left by 0 or 1, in 64-bit words.
-  uint64_t significand = (High64(x) << shift) | ((Low64(x) >> 63) & shift);
-  const uint64_t rest = Low64(x) << shift;
-  significand += (rest > kHalf) | ((rest == kHalf) & (significand & 1));
+  // x doubled or not, in 64-bit words, by additions (a shift by a variable count costs more).
+  const uint64_t mask = 0 - uint64_t{shift};
+  const uint64_t kept = High64(x) + (High64(x) & mask) + ((Low64(x) >> 63) & shift);
+  const uint64_t rest = Low64(x) + (Low64(x) & mask);
+  // rest + 2^63 - 1 + kept's lowest bit carries out exactly when rest lies above the midpoint, or
+  // on it with an odd kept word.
+  uint64_t significand = kept + High64(UInt128{rest} + (kHalf - 1 + (kept & 1)));
   if (significand == 0) {  // carried into the next binade
     significand = kLeadingBit;
     ++*exponent;
@@ -107,34 +110,33 @@ bool SplitAndTake(bool negative, uint64_t significand, int exponent, int* n, Ext
   return Exp2Minus1OfFixed(NegateIf(fraction, up), negative != up, g);
 }
 
-// h = 1 + g rounded in one pass when 2^-9 <= |f| <= 1/2 and the pass decides it (most calls),
-// with n; false otherwise, and SplitAndTake and OnePlus take the steps one by one. The pass takes
-// G = |f| 2^72, exact: f's lowest bit weighs at least 2^-72 from 2^-9 up.
+// h = 1 + g rounded in one pass when 2^-9 <= |f| <= 1/2 and the pass decides it (most calls), with
+// n; false otherwise, and SplitAndTake and OnePlus take the steps one by one. z = (negative ? -1 :
+// 1) significand 2^(exponent - 63).
+// From |z| >= 2^-9 on, Z = |z| 2^72 is exact in two words (below 2^87): bit 72 weighs 1, and n's
+// magnitude is Z / 2^72 rounded, half up. On a tie, |f| = 1/2, the steps take n to even, here
+// away from 0 when that is odd: f = -+1/2 for +-1/2, and the bits agree, 1 + (2^(1/2) - 1 rounded)
+// rounded being twice 1 + (2^(-1/2) - 1 rounded) rounded (the tie rows of
+// one_plus_exp2_minus1_test check it). Then |z| - |n| = F 2^-72 with F = (high's low byte as a
+// signed byte) 2^64 + the low word, and |f| 2^72 = |F| (fixedF): its high word is j, the grid point
+// below |f|, its low word t 2^72; f's sign is z's, turned when F < 0. |f| < 2^-9 goes to the other
+// road.
 [[gnu::always_inline]] inline bool TakeInOnePass(bool negative, uint64_t significand, int exponent,
                                                  int* n, fast::RoundedOnePlus* h) {
-  uint64_t high, low;  // G's words
-  bool fNegative = negative;
-  if (exponent <= -2) {  // |z| < 1/2: n = 0, f = z, G = significand 2^(exponent + 9)
-    if (exponent < -9) return false;
-    *n = 0;
-    high = (significand >> 1) >> (54 - exponent);
-    low = significand << (exponent + 9);
-  } else {
-    // |z| 2^64 = significand 2^(exponent + 1), 0 <= exponent + 1 <= 15: its integer part and
-    // its fraction.
-    const uint64_t integer = (significand >> 1) >> (62 - exponent);
-    const uint64_t fraction = significand << (exponent + 1);
-    const bool up = (fraction > kHalf) | ((fraction == kHalf) & (integer & 1));
-    const uint64_t magnitude = integer + up;
-    if (magnitude > 16382u - negative) return false;
-    *n = static_cast<int>(NegateIf(magnitude, negative));
-    fNegative = negative != up;
-    const uint64_t f64 = NegateIf(fraction, up);  // |f| 2^64 <= 2^63
-    high = f64 >> 56;
-    low = f64 << 8;
-  }
-  if (high == 0 && (low >> 63) == 0) return false;  // |f| < 2^-9
-  *h = fast::OnePlusExp2Minus1(fast::Make128(high, low), fNegative);
+  if (exponent < -9) return false;
+  const UInt128 scaled = fast::MulWide(significand, uint64_t{1} << (exponent + 9));
+  const uint64_t high = High64(scaled), low = Low64(scaled);
+  const uint64_t magnitude = (high + 0x80) >> 8;
+  if (magnitude > 16382u - negative) return false;
+  *n = static_cast<int>(NegateIf(magnitude, negative));
+  const bool fBelow = (high & 0x80) != 0;  // F < 0: |n| lies above |z|
+  const UInt128 fixedF =
+      NegateIf(fast::Make128(static_cast<uint64_t>(static_cast<int8_t>(high & 0xFF)), low), fBelow);
+  if ((High64(fixedF) | (Low64(fixedF) >> 63)) == 0) return false;
+  const bool gNegative = negative != fBelow;
+  *h = fast::RoundOnePlus(
+      fast::Exp2Minus1NearGrid(static_cast<unsigned>(High64(fixedF)), Low64(fixedF), gNegative),
+      fast::kExp2Minus1NearError, gNegative);
   return h->decided;
 }
 
@@ -150,19 +152,24 @@ bool SplitAndTake(bool negative, uint64_t significand, int exponent, int* n, Ext
   return true;
 }
 
+// e^y outside 2^-66 <= |y| < 2^14: 1 below, where |z| < 1.4427 * 2^-66 (1 + 2^-64) < 2^-65.4, so
+// |g| <= |z| ln 2 (1 + |z|) < 2^-65 and h = 1 (see OnePlus), and 2^n = 1 (zeros and denormals
+// too); declined above, where |z| >= 23637 lies beyond the n taken, and for what is not a finite
+// value of the format.
+[[gnu::noinline]] bool OutsideTheRange(ExtRealBits y, ExtRealBits* out) {
+  if (!fast::IsCanonicalFinite(y) || BiasedExponentOf(y) >= kExponentBias + 14) return false;
+  *out = kOne;
+  return true;
+}
+
 }  // namespace
 
 bool TryFastExp(ExtRealBits y, ExtRealBits* out) {
-  if (!fast::IsCanonicalFinite(y)) return false;
   const int biased = BiasedExponentOf(y);
-  // |y| < 2^-66 (zeros and denormals too): |z| < 1.4427 * 2^-66 (1 + 2^-64) < 2^-65.4, so
-  // |g| <= |z| ln 2 (1 + |z|) < 2^-65 and h = 1 (see OnePlus), and 2^n = 1.
-  if (biased < kExponentBias - 66) {
-    *out = kOne;
-    return true;
-  }
-  // |y| >= 2^14 gives |z| >= 23637, beyond the n taken.
-  if (biased >= kExponentBias + 14) return false;
+  // Inside the range, the exponent is neither 0 nor all ones: canonical is the leading bit set.
+  if (static_cast<unsigned>(biased - (kExponentBias - 66)) >= 66 + 14)
+    return OutsideTheRange(y, out);
+  if ((y.significand & kLeadingBit) == 0) return false;
   // z = y log2(e) rounded: the product of the significands lies in [2^126, 2^128); bit 127
   // weighs 2^(ey + 1 + eL), eL = 0.
   int zExponent = biased - kExponentBias + 1 + (BiasedExponentOf(kNearestLog2E) - kExponentBias);

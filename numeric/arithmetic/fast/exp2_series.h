@@ -44,5 +44,23 @@ constexpr double kSeriesError = 1.52;
   return Series(t71 < 0 ? 0 - static_cast<uint64_t>(t71) : static_cast<uint64_t>(t71), t71 < 0);
 }
 
+// The same R(t) 2^66 for |t| < 2^-8 in a short chain of few instructions, from t71 = t 2^71 and
+// t2 = t^2 2^78 (within 1.25, below 2^62), with C_k = c_k 2^(66 - 7(k - 2)) rounded to nearest, so
+// that each product by t71 or t2 lands in the unit of the sum it joins:
+//   Q = C6 + floor(t71 C7 / 2^64)                           (units of 2^-38)
+//   P = C4 + floor(t71 C5 / 2^64) + floor(t2 Q / 2^64)      (units of 2^-52)
+//   R = C2 + floor(t71 C3 / 2^64) + floor(t2 P / 2^64)      (units of 2^-66)
+// With |t| 2^7 < 1/2 and t^2 2^14 < 1/4, errors in each sum's units: Q within 1/2 (C6) + 1/4 (C7
+// times t 2^7) + 1 = 1.75; P within 1/2 + (1/4 + 1) + (1.75 / 4 + 1 + tiny) = 3.19; R within 1/2 +
+// 1.25 + (3.19 / 4 + 1 + tiny) + 0.36 (the series left out, c8 t^6 (1 + ...)) < 3.91. Q and P are
+// positive, Q below 2^26, P below 2^46; R below 0.2405 (R 2^66 below 0.962 * 2^64).
+constexpr double kShortChainSeriesError = 3.91;
+[[gnu::always_inline]] inline uint64_t ShortChainSeries(int64_t t71, uint64_t t2) {
+  const auto& c = kExp2ScaledSeries;  // c[k - 2] = C_k
+  const uint64_t q = c[4] + static_cast<uint64_t>(MulHighSigned64(t71, c[5]));
+  const uint64_t p = c[2] + static_cast<uint64_t>(MulHighSigned64(t71, c[3])) + MulHigh64(t2, q);
+  return c[0] + static_cast<uint64_t>(MulHighSigned64(t71, c[1])) + MulHigh64(t2, p);
+}
+
 }  // namespace zerocorda::fast
 #endif

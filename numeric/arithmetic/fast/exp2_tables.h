@@ -18,13 +18,28 @@ inline constexpr int kExp2SeriesFirst = 2;
 inline constexpr int kExp2SeriesCount = 6;
 extern const std::array<uint64_t, kExp2SeriesCount> kExp2Series;
 
+// The same coefficients for products by t 2^71 that keep the high word: entry k - 2 holds
+// (ln 2)^k / k! rounded to nearest in units of 2^-Exp2ScaledSeriesUnit(k), a unit seven bits
+// coarser for each power of t, so that the products need no shifts (exp2_series.h).
+inline constexpr int Exp2ScaledSeriesUnit(int k) {
+  return kExp2SeriesUnit - 7 * (k - kExp2SeriesFirst);
+}
+extern const std::array<uint64_t, kExp2SeriesCount> kExp2ScaledSeries;
+
 inline constexpr int kExp2TableSize = 128;
 // How far 2^(j/256) and 2^(-j/256) lie from 1, for j = 1 to 128: entry [0][j - 1] holds
 // round((2^(j/256) - 1) * 2^128), entry [1][j - 1] round((1 - 2^(-j/256)) * 2^128). One array,
 // so that the sign of the argument picks the row without a branch.
 extern const std::array<std::array<Words128, kExp2TableSize>, 2> kExp2GridDistances;
-// The grid's powers times ln(2): entry [0][j - 1] holds round(2^(j/256) ln(2) 2^128), entry
-// [1][j - 1] round(2^(-j/256) ln(2) 2^128), all below 2^128.
-extern const std::array<std::array<Words128, kExp2TableSize>, 2> kExp2GridTimesLn2;
+// Exp's one pass (one_plus_exp2_minus1.h) takes the grid point below |f|, j = 0 to 128: row
+// [0][j] holds round((2^(j/256) - 1) 2^128) and round(2^(j/256) ln(2) 2^128), row [1][j]
+// round((1 - 2^(-j/256)) 2^128) and round(2^(-j/256) ln(2) 2^128), all below 2^128; one entry
+// holds both, so that one address finds them.
+struct GridPoint {
+  Words128 distance;
+  Words128 timesLn2;
+};
+inline constexpr int kExp2GridPointCount = 129;
+extern const std::array<std::array<GridPoint, kExp2GridPointCount>, 2> kExp2GridPoints;
 
 }  // namespace zerocorda::fast

@@ -88,8 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         OnePlusRow{"NegativeTieGoesToEvenBelow", WithSignificand(kHalf | 3, 1 << 20), 1000, true,
                    true},
-        OnePlusRow{"GRoundedUpToTheNextBinadeDeclines",
-                   WithSignificand(~uint64_t{0}, (kHalf >> 1) + 1000), 10, false, false},
+        OnePlusRow{"GRoundedUpToTheNextBinadeIsAPowerOfTwo",
+                   WithSignificand(~uint64_t{0}, (kHalf >> 1) + 1000), 10, false, true},
+        // Two leading zeros: g's significand is r's bits 125 to 62, all ones, rounded up to 1/4.
+        OnePlusRow{"NegativeGRoundedUpToTheNextBinadeIsAPowerOfTwo",
+                   Make128((uint64_t{1} << 62) - 1, (uint64_t{3} << 62) | ((kHalf >> 2) + 1000)),
+                   10, true, true},
+        OnePlusRow{"NextToTheNextBinadeReachingTheMidpointDeclines",
+                   WithSignificand(~uint64_t{0}, (kHalf >> 1) - 10), 10, false, false},
         // Nine leading zeros: g's midpoint lies at 2^54 in r's low word.
         OnePlusRow{"NineLeadingZerosClearOfTheMidpoint",
                    Make128(uint64_t{1} << 54, (uint64_t{1} << 54) - 1000), 999, true, true},
@@ -98,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::RowName());
 
 // Random approximations over every binade the pass meets, some with their low bits near a midpoint
-// or a value of g: the pass decides exactly when the other test does (but for a carry into the
-// next binade, which it leaves), and with the same bits.
+// or a value of g: the pass decides exactly when the other test does, carries into the next
+// binade included, and with the same bits. (The other test also declines when the bits below g's
+// last place are exactly 2^64 - 1 - error, one value in 2^64, which the pass takes.)
 TEST(OnePlusRounding, AgreesWithTheRoundingTestAndTheAddition) {
   std::mt19937_64 random(17);
   int decided = 0, declinedAtACarry = 0;
@@ -131,6 +138,110 @@ TEST(OnePlusRounding, AgreesWithTheRoundingTestAndTheAddition) {
               declinedAtACarry);
   EXPECT_GT(decided, kCount / 2);
 }
+
+// y whose product with log2(e), rounded, is exactly z: searched among the neighbours of
+// z / log2(e); false when none of them gives z.
+bool ArgumentGiving(ExtReal z, ExtRealBits* y) {
+  ResetFloatEnvironment();
+  const ExtRealBits center = (z / Log2E()).Bits();
+  for (int64_t step = -64; step <= 64; ++step) {
+    ExtRealBits candidate = center;
+    candidate.significand += static_cast<uint64_t>(step);
+    if ((candidate.significand & kLeadingBit) == 0) continue;
+    ResetFloatEnvironment();
+    if ((ExtReal::FromBits(candidate) * Log2E()).Bits() == z.Bits()) {
+      *y = candidate;
+      return true;
+    }
+  }
+  return false;
+}
+
+ExtReal Sum(int64_t whole, int64_t numerator, int twoPower) {
+  return ExtReal::FromInt(whole) +
+         ScaleByPowerOfTwo(ExtReal::FromInt(numerator), ExtReal::FromInt(-twoPower));
+}
+
+struct ZRow {
+  std::string name;
+  ExtReal z;  // exact
+};
+
+class ExpAtZ : public testing::TestWithParam<ZRow> {};
+
+// e^y for a y whose z = y log2(e) sits where the split of z into n and f turns: ties of n (f =
+// +-1/2 exactly, n even and odd, both signs), |f| = 2^-9 exactly (the end of the one pass, where
+// the grid point is j = 1 and |t| its largest), t at the largest |t| of a grid point in the middle,
+// f next to +-1/2 (j = 128), |z| from 2^-9 (n = 0), and n at the ends of the range the fast path
+// takes. The fast path, where it decides, and the public Exp give the bits of the steps.
+TEST_P(ExpAtZ, GivesTheBitsOfItsSteps) {
+  const ZRow& row = GetParam();
+  ExtRealBits y{};
+  ASSERT_TRUE(ArgumentGiving(row.z, &y)) << "no y gives z exactly";
+  ResetFloatEnvironment();
+  const ExtRealBits expected = testing_support::ExpReference(ExtReal::FromBits(y)).Bits();
+  ExtRealBits fast{};
+  if (TryFastExp(y, &fast)) {
+    EXPECT_EQ(fast, expected);
+  }
+  ResetFloatEnvironment();
+  EXPECT_EQ(Exp(ExtReal::FromBits(y)).Bits(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SplitEnds, ExpAtZ,
+    testing::Values(
+        ZRow{"TieGoesToEvenBelow", Sum(2, 1, 1)}, ZRow{"TieGoesToEvenAbove", Sum(5, 1, 1)},
+        ZRow{"NegativeTieGoesToEvenBelow", -Sum(4, 1, 1)},
+        ZRow{"NegativeTieGoesToEvenAbove", -Sum(5, 1, 1)}, ZRow{"HalfIsATieToZero", Sum(0, 1, 1)},
+        ZRow{"MinusHalfIsATieToZero", -Sum(0, 1, 1)}, ZRow{"FIsTwoToMinus9", Sum(4, 1, 9)},
+        ZRow{"FIsMinusTwoToMinus9", -Sum(4, 1, 9)},
+        ZRow{"FIsTwoToMinus9BelowAnInteger", Sum(4, -1, 9)}, ZRow{"ZIsTwoToMinus9", Sum(0, 1, 9)},
+        ZRow{"ZIsMinusTwoToMinus9", -Sum(0, 1, 9)},
+        ZRow{"ZJustAboveTwoToMinus9", Sum(0, (int64_t{1} << 62) + 1, 71)},
+        ZRow{"LargestTBetweenTwoGridPoints", Sum(4, 3, 9)},
+        ZRow{"NegativeLargestTBetweenTwoGridPoints", -Sum(4, 3, 9)},
+        ZRow{"FJustBelowHalf", Sum(4, (int64_t{1} << 59) - 1, 60)},
+        ZRow{"FJustAboveMinusHalf", Sum(4, (int64_t{1} << 59) + 1, 60)},
+        ZRow{"LargestNTaken", Sum(16382, 1, 2)}, ZRow{"BeyondTheLargestN", Sum(16382, 3, 2)},
+        ZRow{"SmallestNTaken", -Sum(16381, 1, 2)}, ZRow{"BeyondTheSmallestN", -Sum(16381, 3, 2)}),
+    testing_support::RowName());
+
+struct PatternRow {
+  std::string name;
+  ExtRealBits y;
+  bool decides;
+};
+
+class ExpPatterns : public testing::TestWithParam<PatternRow> {};
+
+// e^y at the ends of what the fast path takes, by pattern: it decides with the bits of the steps
+// or declines, as each row says.
+TEST_P(ExpPatterns, DecideAsExpectedWithTheBitsOfTheSteps) {
+  const PatternRow& row = GetParam();
+  ExtRealBits got{};
+  ASSERT_EQ(TryFastExp(row.y, &got), row.decides);
+  if (!row.decides) return;
+  ResetFloatEnvironment();
+  EXPECT_EQ(got, testing_support::ExpReference(ExtReal::FromBits(row.y)).Bits());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, ExpPatterns,
+    testing::Values(
+        PatternRow{"Zero", {0, 0}, true}, PatternRow{"NegativeZero", {0x8000, 0}, true},
+        PatternRow{"Denormal", {0, 12345}, true},
+        PatternRow{"PseudoDenormal", {0, kLeadingBit | 5}, false},
+        PatternRow{"JustBelowTwoToMinus66", {kExponentBias - 67, ~uint64_t{0}}, true},
+        PatternRow{"MinusTwoToMinus66", {kSignBit | (kExponentBias - 66), kLeadingBit}, true},
+        PatternRow{"UnnormalInTheRange", {kExponentBias, 0x4000000000000000}, false},
+        PatternRow{"UnnormalBelowTheRange", {kExponentBias - 70, 1}, false},
+        PatternRow{"One", {kExponentBias, kLeadingBit}, true},
+        PatternRow{"JustBelowTwoTo14", {kExponentBias + 13, ~uint64_t{0}}, false},
+        PatternRow{"TwoTo14", {kExponentBias + 14, kLeadingBit}, false},
+        PatternRow{"Infinity", {kExponentMask, kLeadingBit}, false},
+        PatternRow{"QuietNaN", {kExponentMask, kLeadingBit | (kLeadingBit >> 1)}, false}),
+    testing_support::RowName());
 
 // y near (k + j/256 + d) ln 2 for every grid point j: d = 0 puts f on the grid, d = +-1/512 at the
 // largest |t|, d = 1/1024 between; three neighbours of each.

@@ -13,8 +13,11 @@
 namespace zerocorda {
 namespace {
 
+using fast::Exp2ScaledSeriesUnit;
 using fast::kExp2GridDistances;
-using fast::kExp2GridTimesLn2;
+using fast::kExp2GridPointCount;
+using fast::kExp2GridPoints;
+using fast::kExp2ScaledSeries;
 using fast::kExp2Series;
 using fast::kExp2SeriesCount;
 using fast::kExp2SeriesFirst;
@@ -73,18 +76,31 @@ INSTANTIATE_TEST_SUITE_P(
                  [](int i) {
                    return tables::Exp2SeriesCoefficient(kExp2SeriesFirst + i - 1, kExp2SeriesUnit);
                  }},
+        TableRow{"Exp2ScaledSeries", kExp2SeriesCount,
+                 [](int i) { return Words{kExp2ScaledSeries[i - 1]}; },
+                 [](int i) {
+                   const int k = kExp2SeriesFirst + i - 1;
+                   return tables::Exp2SeriesCoefficient(k, Exp2ScaledSeriesUnit(k));
+                 }},
         TableRow{"TwoToJOver256Minus1", kExp2TableSize,
                  [](int j) { return Of(kExp2GridDistances[0][j - 1]); },
                  tables::TwoToJOver256Minus1},
         TableRow{"OneMinusTwoToMinusJOver256", kExp2TableSize,
                  [](int j) { return Of(kExp2GridDistances[1][j - 1]); },
                  tables::OneMinusTwoToMinusJOver256},
-        TableRow{"TwoToJOver256TimesLn2", kExp2TableSize,
-                 [](int j) { return Of(kExp2GridTimesLn2[0][j - 1]); },
-                 tables::TwoToJOver256TimesLn2},
-        TableRow{"TwoToMinusJOver256TimesLn2", kExp2TableSize,
-                 [](int j) { return Of(kExp2GridTimesLn2[1][j - 1]); },
-                 [](int j) { return tables::TwoToJOver256TimesLn2(-j); }}),
+        // The grid points' rows, entry j + 1 holding grid point j = 0 to 128.
+        TableRow{"GridPointsTwoToJOver256Minus1", kExp2GridPointCount,
+                 [](int i) { return Of(kExp2GridPoints[0][i - 1].distance); },
+                 [](int i) { return tables::TwoToJOver256Minus1(i - 1); }},
+        TableRow{"GridPointsOneMinusTwoToMinusJOver256", kExp2GridPointCount,
+                 [](int i) { return Of(kExp2GridPoints[1][i - 1].distance); },
+                 [](int i) { return tables::OneMinusTwoToMinusJOver256(i - 1); }},
+        TableRow{"GridPointsTwoToJOver256TimesLn2", kExp2GridPointCount,
+                 [](int i) { return Of(kExp2GridPoints[0][i - 1].timesLn2); },
+                 [](int i) { return tables::TwoToJOver256TimesLn2(i - 1); }},
+        TableRow{"GridPointsTwoToMinusJOver256TimesLn2", kExp2GridPointCount,
+                 [](int i) { return Of(kExp2GridPoints[1][i - 1].timesLn2); },
+                 [](int i) { return tables::TwoToJOver256TimesLn2(1 - i); }}),
     testing_support::RowName());
 
 // The leading words against the published hexadecimal expansions: a check of the generator's
