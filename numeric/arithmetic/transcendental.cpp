@@ -1,5 +1,6 @@
 #include "numeric/arithmetic/transcendental.h"
 
+#include "numeric/arithmetic/fast/tiny_sin_cos.h"
 #include "numeric/arithmetic/fast/transcendental.h"
 #include "numeric/arithmetic/transcendental_by_mpfr.h"
 
@@ -8,14 +9,28 @@ namespace zerocorda {
 // The fast path declines what it cannot decide, the rules' cases included (|x| >= 2^63, and
 // arguments that are no finite value), and the MPFR path applies the rules.
 
+// Below 2^-6 Sin and Cos go from the exponent straight to their results, without the general
+// checks and with every value in registers: the most frequent short calls.
 ExtReal Sin(ExtReal x) {
   ExtRealBits result;
+#if ZEROCORDA_FAST_TRANSCENDENTALS
+  const ExtRealBits bits = x.Bits();
+  if (fast::IsCanonicalBelowTwoToMinus32(bits)) return ExtReal::FromBits(bits);
+  if (fast::IsCanonicalTiny(bits))
+    return fast::TryTinySin(bits, &result) ? ExtReal::FromBits(result) : SinByMpfr(x);
+#endif
   if (TryFastSin(x.Bits(), &result)) return ExtReal::FromBits(result);
   return SinByMpfr(x);
 }
 
 ExtReal Cos(ExtReal x) {
   ExtRealBits result;
+#if ZEROCORDA_FAST_TRANSCENDENTALS
+  const ExtRealBits bits = x.Bits();
+  if (fast::IsCanonicalBelowTwoToMinus32(bits)) return ExtReal::FromInt(1);
+  if (fast::IsCanonicalTiny(bits))
+    return fast::TryTinyCos(bits, &result) ? ExtReal::FromBits(result) : CosByMpfr(x);
+#endif
   if (TryFastCos(x.Bits(), &result)) return ExtReal::FromBits(result);
   return CosByMpfr(x);
 }

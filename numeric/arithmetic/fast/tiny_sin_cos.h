@@ -1,6 +1,19 @@
 #pragma once
-// sin x and cos x for 2^-32 <= |x| < 2^-6 straight from the pattern: short series with their own
-// error bounds, no reduction and no table.
+// sin and cos of 2^-32 <= |x| < 2^-6 in 64-bit products. With |x| = m 2^(E - 63) (m the
+// significand, E = -32 to -7) and u = x^2 < 2^-12:
+//   sin x = x (1 - u p),  p = 1/6 - u/120 + u^2/5040 - u^3/9! + u^4/11!   (left out: u^5/13! -
+//   ...), cos x = 1 - v,  v = u/2 - u^2 c,  c = 1/24 - u/720 + u^2/8! - u^3/10!  (left out: u^6/12!
+//   - ...).
+// u is taken twice: X2 = floor(m^2 / 2^64), u 2^(62 - 2E) within 1, where its relative accuracy
+// matters (the leading term of sin); U = floor(u 2^76) < 2^64, within 1, for the polynomials,
+// whose every term is small beside its leading constant. cos takes its leading term u/2 exactly
+// from m^2.
+//
+// The bounds are tied together by static_assert below; sizes: U < 2^64, X2 in [2^62, 2^64), every
+// coefficient below 2^64 in its unit.
+//
+// Inline, so that Sin and Cos reach it straight from the argument's exponent and keep every value
+// in registers.
 #include "numeric/arithmetic/fast/trig_kernel.h"
 
 #if ZEROCORDA_FAST_TRANSCENDENTALS
@@ -10,12 +23,173 @@ namespace zerocorda::fast {
 inline constexpr int kTinyLowestExponent = -32;
 inline constexpr int kTinyHighestExponent = -7;
 
+// The classes Sin and Cos decide before any other check, each test with its own check that the
+// pattern is a value of the format (a zero, a denormal or a normal number, not a pseudo-denormal
+// or an unnormal).
+// |x| < 2^-32, where sin x rounds to x and cos x to 1 (fast/sin_cos.cpp says why).
+inline bool IsCanonicalBelowTwoToMinus32(ExtRealBits x) {
+  const int biased = BiasedExponentOf(x);
+  return biased < kExponentBias - 32 && (x.significand >> 63) == (biased != 0);
+}
+// A normal x with 2^-32 <= |x| < 2^-6: the short series below.
+inline bool IsCanonicalTiny(ExtRealBits x) {
+  const unsigned fromLowest =
+      static_cast<unsigned>(BiasedExponentOf(x) - (kExponentBias + kTinyLowestExponent));
+  return fromLowest <= kTinyHighestExponent - kTinyLowestExponent && (x.significand >> 63) != 0;
+}
+
+namespace tiny_detail {
+
+// 1/k! with the unit that gives it 64 significant bits, each below the exact value by less than
+// one unit.
+inline constexpr uint64_t kOneSixthUnit66 = Reciprocal64(6, 2);
+inline constexpr uint64_t kOne120thUnit70 = Reciprocal64(120, 6);
+inline constexpr uint64_t kOneOver5040Unit76 = Reciprocal64(5040, 12);
+inline constexpr uint64_t kOneOver9FactUnit82 = Reciprocal64(362880, 18);
+inline constexpr uint64_t kOneOver11FactUnit89 = Reciprocal64(39916800, 25);
+inline constexpr uint64_t kOne24thUnit68 = Reciprocal64(24, 4);
+inline constexpr uint64_t kOneOver720Unit73 = Reciprocal64(720, 9);
+inline constexpr uint64_t kOneOver8FactUnit79 = Reciprocal64(40320, 15);
+inline constexpr uint64_t kOneOver10FactUnit85 = Reciprocal64(3628800, 21);
+
+// The largest values the products below meet, in their units: p < 1/6 and c < 1/24.
+inline constexpr double kMaxP66 = 0x1p66 / 6;
+inline constexpr double kMaxC68 = 0x1p68 / 24;
+static_assert(kMaxP66 < 0x1p64 && kMaxC68 < 0x1p64);
+
+struct Squares {
+  uint64_t x2;  // floor(m^2 / 2^64)
+  uint64_t u;   // floor(u 2^76)
+};
+
+// u 2^76 = m^2 2^(2E - 50) = (m^2 / 2^64) 2^(2E + 14), a shift of -2E - 14 = 0 to 50 of X2; a
+// floor of a floor is the floor of the quotient, so U is within 1.
+inline Squares SquaresOf(UInt128 mSquared, int exponent) {
+  const uint64_t x2 = High64(mSquared);
+  return {x2, x2 >> (-2 * exponent - 14)};
+}
+
+// P, about p 2^66, by Horner's scheme (each step within 1 for its constant, 1 for its floor, and
+// the step before's error times U / 2^shift, below 2^-16):
+//   B3 = K9! - floor(U K11! / 2^83)    (1/9! - u/11!, unit 2^-82);
+//   B2 = K5040 - floor(U B3 / 2^82)    (unit 2^-76);
+//   B1 = K120 - floor(U B2 / 2^82)     (unit 2^-70);
+//   P  = K6 - floor(U B1 / 2^80)       (unit 2^-66): within 2 + 2.001 * 2^-16.
+// U's own error (1 unit of 2^-76) moves P by less than 2^-76 / 120 * 2^66 < 2^-16 units, and the
+// series left out, u^5 / 13! < 2^-92.5, by less than 2^-26: below kPError.
+inline constexpr double kStepError = 2 + 2.001 * 0x1p-16;
+static_assert(kStepError <= 2.001);
+inline constexpr double kPError = kStepError + 0x1p-16 + 0x1p-26;
+inline uint64_t SinSeries(uint64_t u) {
+  const uint64_t b3 = kOneOver9FactUnit82 - (MulHigh64(u, kOneOver11FactUnit89) >> 19);
+  const uint64_t b2 = kOneOver5040Unit76 - (MulHigh64(u, b3) >> 18);
+  const uint64_t b1 = kOne120thUnit70 - (MulHigh64(u, b2) >> 18);
+  return kOneSixthUnit66 - (MulHigh64(u, b1) >> 16);
+}
+
+// Y = floor(X2 P / 2^64) is u* p 2^66 / 2^64 (u* = m^2 / 2^64) within X2's error times P / 2^64,
+// P's error times X2 / 2^64 and the floor;
+// D = floor(m Y 2^(2E)) is m u p 2^64 (units of 2^(E - 127), those of m 2^64) within
+// m 2^(2E) kYError + 1 < 2^(64 + 2E) (kYError + 1) since 2^(64 + 2E) >= 1.
+// sin|x| = m 2^64 - D in those units, at least m 2^64 (1 - 2^-14): the rounding test meets at
+// most one leading zero.
+inline constexpr double kYError = 1 * kMaxP66 / 0x1p64 + 1 * kPError + 1;
+inline constexpr uint64_t kTinySinErrorAt2To64Plus2E = 5;
+static_assert(kTinySinErrorAt2To64Plus2E >= kYError + 1);
+inline FixedApproximation SinOfSquares(uint64_t m, int exponent, Squares s) {
+  const uint64_t y = MulHigh64(s.x2, SinSeries(s.u));
+  const UInt128 d = MulWide(m, y) >> (-2 * exponent);  // shift 14 to 64
+  return {(UInt128{m} << 64) - d, 127 - exponent, kTinySinErrorAt2To64Plus2E << (64 + 2 * exponent),
+          false};
+}
+
+// R, about u c 2^80, by Horner's scheme (each step as for P):
+//   C3 = K8! - floor(U K10! / 2^82)    (1/8! - u/10!, unit 2^-79);
+//   C2 = K720 - floor(U C3 / 2^82)     (unit 2^-73);
+//   C1 = K24 - floor(U C2 / 2^81)      (unit 2^-68): within kStepError;
+//   R  = floor(U C1 / 2^64)            (unit 2^-80): within C1 / 2^64 (U's error) + kStepError + 1.
+// Then, in units of 2^-128:
+//   V = floor(m^2 2^(2E + 1)) - floor(U R / 2^28), the leading term exact but for its floor;
+//   the correction within R / 2^28 (U's error) + kRError U / 2^28 + 1, where R <= U C1 / 2^64
+//   and U < u 2^76 < 2^(2E + 78): within 2^(2E + 50) (kMaxC68 / 2^64 + kRError) + 1;
+//   the series left out, u^6 / 12! < 2^(12E + 12) / 12! < 2^(12E + 112) units, below 1 from
+//   E = -10 down.
+// The bound grows with E, so that the arguments whose cosine lies near 1 - 2^-65 (|x| near 2^-32)
+// are decided as far as their own accuracy allows.
+inline constexpr double kRError = kMaxC68 / 0x1p64 + kStepError + 1;
+inline constexpr uint64_t kTinyCosErrorAt2To2EPlus50 = 5;
+static_assert(kTinyCosErrorAt2To2EPlus50 >= kMaxC68 / 0x1p64 + kRError);
+// For E = -32 to -7: 5 * 2^max(0, 2E + 50) for the correction (below 4.34 * 2^(2E + 50) + 1,
+// and at most 5 when 2E + 50 < 0), 2 for the lead's floor and the correction's, and the series
+// left out (1 when its bound is below 1).
+inline uint64_t TinyCosError(int exponent) {
+  const int correction = 2 * exponent + 50, leftOut = 12 * exponent + 112;
+  return (kTinyCosErrorAt2To2EPlus50 << (correction > 0 ? correction : 0)) + 2 +
+         (leftOut > 0 ? uint64_t{1} << leftOut : 1);
+}
+inline uint64_t CosSeries(uint64_t u) {
+  const uint64_t c3 = kOneOver8FactUnit79 - (MulHigh64(u, kOneOver10FactUnit85) >> 18);
+  const uint64_t c2 = kOneOver720Unit73 - (MulHigh64(u, c3) >> 18);
+  const uint64_t c1 = kOne24thUnit68 - (MulHigh64(u, c2) >> 17);
+  return MulHigh64(u, c1);
+}
+
+// cos x = 1 - V 2^-128. When V + the error < 2^63, v < 2^-65 and cos x lies in (1 - 2^-65, 1):
+// it rounds to 1.
+inline CosApproximation CosOfSquares(UInt128 mSquared, int exponent, Squares s) {
+  const UInt128 lead = mSquared >> (-2 * exponent - 1);  // shift 13 to 63
+  const UInt128 v = lead - (MulWide(s.u, CosSeries(s.u)) >> 28);
+  const uint64_t error = TinyCosError(exponent);
+  if (v + error < (UInt128{1} << 63)) return {true, {}};
+  return {false, {-v, 128, error, false}};  // -v is 2^128 - v: v > 0 here
+}
+
+inline constexpr ExtRealBits kOne = {kExponentBias, kLeadingBit};
+
+inline int ExponentOf(ExtRealBits x) {
+  return BiasedExponentOf(x) - kExponentBias;
+}
+
+inline bool RoundSin(FixedApproximation sin, ExtRealBits x, ExtRealBits* out) {
+  sin.negative = IsNegative(x);
+  return RoundToExtReal(sin, out);
+}
+
+inline bool RoundCos(const CosApproximation& cos, ExtRealBits* out) {
+  if (cos.roundsToOne) {
+    *out = kOne;
+    return true;
+  }
+  return RoundToExtReal(cos.approx, out);
+}
+
+}  // namespace tiny_detail
+
 // For a normal x with |x| = significand * 2^(exponent - 63), exponent kTinyLowestExponent to
 // kTinyHighestExponent: sin x and cos x correctly rounded, or false when the rounding test cannot
 // decide (the caller asks MPFR then). The pair is decided only if both are.
-bool TryTinySin(ExtRealBits x, ExtRealBits* out);
-bool TryTinyCos(ExtRealBits x, ExtRealBits* out);
-bool TryTinySinCos(ExtRealBits x, ExtRealBits* sin, ExtRealBits* cos);
+[[gnu::always_inline]] inline bool TryTinySin(ExtRealBits x, ExtRealBits* out) {
+  const int e = tiny_detail::ExponentOf(x);
+  const UInt128 mSquared = MulWide(x.significand, x.significand);
+  return tiny_detail::RoundSin(
+      tiny_detail::SinOfSquares(x.significand, e, tiny_detail::SquaresOf(mSquared, e)), x, out);
+}
+
+[[gnu::always_inline]] inline bool TryTinyCos(ExtRealBits x, ExtRealBits* out) {
+  const int e = tiny_detail::ExponentOf(x);
+  const UInt128 mSquared = MulWide(x.significand, x.significand);
+  return tiny_detail::RoundCos(
+      tiny_detail::CosOfSquares(mSquared, e, tiny_detail::SquaresOf(mSquared, e)), out);
+}
+
+[[gnu::always_inline]] inline bool TryTinySinCos(ExtRealBits x, ExtRealBits* sin,
+                                                 ExtRealBits* cos) {
+  const int e = tiny_detail::ExponentOf(x);
+  const UInt128 mSquared = MulWide(x.significand, x.significand);
+  const tiny_detail::Squares squares = tiny_detail::SquaresOf(mSquared, e);
+  return tiny_detail::RoundSin(tiny_detail::SinOfSquares(x.significand, e, squares), x, sin) &&
+         tiny_detail::RoundCos(tiny_detail::CosOfSquares(mSquared, e, squares), cos);
+}
 
 }  // namespace zerocorda::fast
 #endif
