@@ -60,53 +60,59 @@ static_assert(kMaxP66 < 0x1p64 && kMaxC68 < 0x1p64);
 struct Squares {
   uint64_t x2;  // floor(m^2 / 2^64)
   uint64_t u;   // floor(u 2^76)
+  uint64_t u2;  // floor(U^2 / 2^64)
 };
 
 // u 2^76 = m^2 2^(2E - 50) = (m^2 / 2^64) 2^(2E + 14), a shift of -2E - 14 = 0 to 50 of X2; a
-// floor of a floor is the floor of the quotient, so U is within 1.
+// floor of a floor is the floor of the quotient, so U is within 1 (below u 2^76, never above).
+// U2 = floor(U^2 / 2^64) lies below u^2 2^88 by less than (2U + 1) / 2^64 + 1 < 3; both series
+// take it for their terms in u^2, so that they need two short chains of products instead of one
+// long one.
 inline Squares SquaresOf(UInt128 mSquared, int exponent) {
   const uint64_t x2 = High64(mSquared);
-  return {x2, x2 >> (-2 * exponent - 14)};
+  const uint64_t u = x2 >> (-2 * exponent - 14);
+  return {x2, u, MulHigh64(u, u)};
 }
 
-// P, about p 2^66, by Horner's scheme (each step within 1 for its constant, 1 for its floor, and
-// the step before's error times U / 2^shift, below 2^-16):
-//   B3 = K9! - floor(U K11! / 2^83)    (1/9! - u/11!, unit 2^-82);
-//   B2 = K5040 - floor(U B3 / 2^82)    (unit 2^-76);
-//   B1 = K120 - floor(U B2 / 2^82)     (unit 2^-70);
-//   P  = K6 - floor(U B1 / 2^80)       (unit 2^-66): within 2 + 2.001 * 2^-16.
-// U's own error (1 unit of 2^-76) moves P by less than 2^-76 / 120 * 2^66 < 2^-16 units, and the
-// series left out, u^5 / 13! < 2^-92.5, by less than 2^-26: below kPError.
-inline constexpr double kStepError = 2 + 2.001 * 0x1p-16;
-static_assert(kStepError <= 2.001);
-inline constexpr double kPError = kStepError + 0x1p-16 + 0x1p-26;
-inline uint64_t SinSeries(uint64_t u) {
-  const uint64_t b3 = kOneOver9FactUnit82 - (MulHigh64(u, kOneOver11FactUnit89) >> 19);
-  const uint64_t b2 = kOneOver5040Unit76 - (MulHigh64(u, b3) >> 18);
-  const uint64_t b1 = kOne120thUnit70 - (MulHigh64(u, b2) >> 18);
-  return kOneSixthUnit66 - (MulHigh64(u, b1) >> 16);
+// P, about p 2^66, as (1/6 - u/120) + u^2 (1/5040 - u/9! + u^2/11!):
+//   A = K6 - floor(U K120 / 2^80)                       (unit 2^-66);
+//   B = K5040 - floor(U K9! / 2^82) + floor(U2 K11! / 2^101)   (unit 2^-76), below 2^63.7;
+//   P = A + floor(U2 B / 2^98)                          (unit 2^-66).
+// The floors of K6 and of the last term lower P, the floor of the subtracted term raises it, each
+// by less than one unit; U's error and K120's (below one unit each) move U K120 by less than
+// 2^-15 units, U2's error (below 3) and B's (below 3) move the last term by less than 2^-33, and
+// the series left out, u^5 / 13! < 2^-92.5, by less than 2^-26.
+inline constexpr double kPError = 2 + 0x1p-15 + 0x1p-33 + 0x1p-26;
+static_assert(kPError <= 2.001);
+inline uint64_t SinSeries(uint64_t u, uint64_t u2) {
+  const uint64_t a = kOneSixthUnit66 - (MulHigh64(u, kOne120thUnit70) >> 16);
+  const uint64_t b = kOneOver5040Unit76 - (MulHigh64(u, kOneOver9FactUnit82) >> 18) +
+                     (MulHigh64(u2, kOneOver11FactUnit89) >> 37);
+  return a + (MulHigh64(u2, b) >> 34);
 }
 
-// Y = floor(X2 P / 2^64) is u* p 2^66 / 2^64 (u* = m^2 / 2^64) within X2's error times P / 2^64,
-// P's error times X2 / 2^64 and the floor;
-// D = floor(m Y 2^(2E)) is m u p 2^64 (units of 2^(E - 127), those of m 2^64) within
-// m 2^(2E) kYError + 1 < 2^(64 + 2E) (kYError + 1) since 2^(64 + 2E) >= 1.
+// Q = floor(m X2 / 2^64) is m^3 / 2^128 within 2 (X2's error times m / 2^64, and the floor), and
+// comes while P is computed;
+// D = floor(Q P 2^(2E)) is m u p 2^64 (units of 2^(E - 127), those of m 2^64) within
+// 2^(2E) (2 kMaxP66 + 2^64 kPError) + 1 <= 2^(64 + 2E) kDError since 2^(64 + 2E) >= 1.
 // sin|x| = m 2^64 - D in those units, at least m 2^64 (1 - 2^-14): the rounding test meets at
 // most one leading zero.
-inline constexpr double kYError = 1 * kMaxP66 / 0x1p64 + 1 * kPError + 1;
+inline constexpr double kDError = 2 * kMaxP66 / 0x1p64 + kPError + 1;
 inline constexpr uint64_t kTinySinErrorAt2To64Plus2E = 5;
-static_assert(kTinySinErrorAt2To64Plus2E >= kYError + 1);
+static_assert(kTinySinErrorAt2To64Plus2E >= kDError);
 inline FixedApproximation SinOfSquares(uint64_t m, int exponent, Squares s) {
-  const uint64_t y = MulHigh64(s.x2, SinSeries(s.u));
-  const UInt128 d = MulWide(m, y) >> (-2 * exponent);  // shift 14 to 64
+  const uint64_t q = MulHigh64(m, s.x2);
+  const UInt128 d = MulWide(q, SinSeries(s.u, s.u2)) >> (-2 * exponent);  // shift 14 to 64
   return {(UInt128{m} << 64) - d, 127 - exponent, kTinySinErrorAt2To64Plus2E << (64 + 2 * exponent),
           false};
 }
 
-// R, about u c 2^80, by Horner's scheme (each step as for P):
-//   C3 = K8! - floor(U K10! / 2^82)    (1/8! - u/10!, unit 2^-79);
-//   C2 = K720 - floor(U C3 / 2^82)     (unit 2^-73);
-//   C1 = K24 - floor(U C2 / 2^81)      (unit 2^-68): within kStepError;
+// R, about u c 2^80, from c as (1/24 - u/720) + u^2 (1/8! - u/10!), like P:
+//   A' = K24 - floor(U K720 / 2^81)                     (unit 2^-68);
+//   B' = K8! - floor(U K10! / 2^82)                     (unit 2^-79), below 2^63.7;
+//   C1 = A' + floor(U2 B' / 2^99)                       (unit 2^-68): within kStepError (two
+//        floors lower it, one raises it, each by less than one unit; U's and U2's errors move
+//        it by less than 2^-16);
 //   R  = floor(U C1 / 2^64)            (unit 2^-80): within C1 / 2^64 (U's error) + kStepError + 1.
 // Then, in units of 2^-128:
 //   V = floor(m^2 2^(2E + 1)) - floor(U R / 2^28), the leading term exact but for its floor;
@@ -116,6 +122,7 @@ inline FixedApproximation SinOfSquares(uint64_t m, int exponent, Squares s) {
 //   E = -10 down.
 // The bound grows with E, so that the arguments whose cosine lies near 1 - 2^-65 (|x| near 2^-32)
 // are decided as far as their own accuracy allows.
+inline constexpr double kStepError = 2 + 0x1p-16;
 inline constexpr double kRError = kMaxC68 / 0x1p64 + kStepError + 1;
 inline constexpr uint64_t kTinyCosErrorAt2To2EPlus50 = 5;
 static_assert(kTinyCosErrorAt2To2EPlus50 >= kMaxC68 / 0x1p64 + kRError);
@@ -127,18 +134,17 @@ inline uint64_t TinyCosError(int exponent) {
   return (kTinyCosErrorAt2To2EPlus50 << (correction > 0 ? correction : 0)) + 2 +
          (leftOut > 0 ? uint64_t{1} << leftOut : 1);
 }
-inline uint64_t CosSeries(uint64_t u) {
-  const uint64_t c3 = kOneOver8FactUnit79 - (MulHigh64(u, kOneOver10FactUnit85) >> 18);
-  const uint64_t c2 = kOneOver720Unit73 - (MulHigh64(u, c3) >> 18);
-  const uint64_t c1 = kOne24thUnit68 - (MulHigh64(u, c2) >> 17);
-  return MulHigh64(u, c1);
+inline uint64_t CosSeries(uint64_t u, uint64_t u2) {
+  const uint64_t a = kOne24thUnit68 - (MulHigh64(u, kOneOver720Unit73) >> 17);
+  const uint64_t b = kOneOver8FactUnit79 - (MulHigh64(u, kOneOver10FactUnit85) >> 18);
+  return MulHigh64(u, a + (MulHigh64(u2, b) >> 35));
 }
 
 // cos x = 1 - V 2^-128. When V + the error < 2^63, v < 2^-65 and cos x lies in (1 - 2^-65, 1):
 // it rounds to 1.
 inline CosApproximation CosOfSquares(UInt128 mSquared, int exponent, Squares s) {
   const UInt128 lead = mSquared >> (-2 * exponent - 1);  // shift 13 to 63
-  const UInt128 v = lead - (MulWide(s.u, CosSeries(s.u)) >> 28);
+  const UInt128 v = lead - (MulWide(s.u, CosSeries(s.u, s.u2)) >> 28);
   const uint64_t error = TinyCosError(exponent);
   if (v + error < (UInt128{1} << 63)) return {true, {}};
   return {false, {-v, 128, error, false}};  // -v is 2^128 - v: v > 0 here
@@ -152,7 +158,7 @@ inline int ExponentOf(ExtRealBits x) {
 
 inline bool RoundSin(FixedApproximation sin, ExtRealBits x, ExtRealBits* out) {
   sin.negative = IsNegative(x);
-  return RoundToExtReal(sin, out);
+  return RoundWithTopBitSet(sin, out) || RoundToExtReal(sin, out);
 }
 
 inline bool RoundCos(const CosApproximation& cos, ExtRealBits* out) {
@@ -160,7 +166,7 @@ inline bool RoundCos(const CosApproximation& cos, ExtRealBits* out) {
     *out = kOne;
     return true;
   }
-  return RoundToExtReal(cos.approx, out);
+  return RoundWithTopBitSet(cos.approx, out) || RoundToExtReal(cos.approx, out);
 }
 
 }  // namespace tiny_detail
