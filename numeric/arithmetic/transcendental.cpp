@@ -9,30 +9,57 @@ namespace zerocorda {
 // The fast path declines what it cannot decide, the rules' cases included (|x| >= 2^63, and
 // arguments that are no finite value), and the MPFR path applies the rules.
 
+namespace {
+
 // Below 2^-6 Sin and Cos go from the exponent straight to their results, without the general
-// checks and with every value in registers: the most frequent short calls.
-ExtReal Sin(ExtReal x) {
-  ExtRealBits result;
+// checks and with every value in registers: the most frequent short calls. From 2^-32 on the work
+// is done apart from Sin and Cos, so that their calls below 2^-32 save no registers.
+// The short series first where they apply (TryFastSin and TryFastCos would reach them after the
+// general checks).
+bool TryTinyOrFastSin(ExtRealBits x, ExtRealBits* out) {
 #if ZEROCORDA_FAST_TRANSCENDENTALS
-  const ExtRealBits bits = x.Bits();
-  if (fast::IsCanonicalBelowTwoToMinus32(bits)) return ExtReal::FromBits(bits);
-  if (fast::IsCanonicalTiny(bits))
-    return fast::TryTinySin(bits, &result) ? ExtReal::FromBits(result) : SinByMpfr(x);
+  if (fast::IsCanonicalTiny(x)) return fast::TryTinySin(x, out);
 #endif
-  if (TryFastSin(x.Bits(), &result)) return ExtReal::FromBits(result);
-  return SinByMpfr(x);
+  return TryFastSin(x, out);
+}
+
+bool TryTinyOrFastCos(ExtRealBits x, ExtRealBits* out) {
+#if ZEROCORDA_FAST_TRANSCENDENTALS
+  if (fast::IsCanonicalTiny(x)) return fast::TryTinyCos(x, out);
+#endif
+  return TryFastCos(x, out);
+}
+
+[[gnu::noinline]] ExtReal SinFromTwoToMinus32(ExtRealBits x) {
+  ExtRealBits result;
+  if (TryTinyOrFastSin(x, &result)) return ExtReal::FromBits(result);
+  return SinByMpfr(ExtReal::FromBits(x));
+}
+
+[[gnu::noinline]] ExtReal CosFromTwoToMinus32(ExtRealBits x) {
+  ExtRealBits result;
+  if (TryTinyOrFastCos(x, &result)) return ExtReal::FromBits(result);
+  return CosByMpfr(ExtReal::FromBits(x));
+}
+
+}  // namespace
+
+ExtReal Sin(ExtReal x) {
+  const ExtRealBits bits = x.Bits();
+#if ZEROCORDA_FAST_TRANSCENDENTALS
+  if (fast::IsCanonicalBelowTwoToMinus32(bits)) return ExtReal::FromBits(bits);
+#endif
+  return SinFromTwoToMinus32(bits);
 }
 
 ExtReal Cos(ExtReal x) {
-  ExtRealBits result;
-#if ZEROCORDA_FAST_TRANSCENDENTALS
   const ExtRealBits bits = x.Bits();
-  if (fast::IsCanonicalBelowTwoToMinus32(bits)) return ExtReal::FromInt(1);
-  if (fast::IsCanonicalTiny(bits))
-    return fast::TryTinyCos(bits, &result) ? ExtReal::FromBits(result) : CosByMpfr(x);
+#if ZEROCORDA_FAST_TRANSCENDENTALS
+  // From the pattern: GCC copies a loaded constant through an 80-bit store, which costs more.
+  if (fast::IsCanonicalBelowTwoToMinus32(bits))
+    return ExtReal::FromBits(kExponentBias, kLeadingBit);
 #endif
-  if (TryFastCos(x.Bits(), &result)) return ExtReal::FromBits(result);
-  return CosByMpfr(x);
+  return CosFromTwoToMinus32(bits);
 }
 
 SinAndCos SinCos(ExtReal x) {
