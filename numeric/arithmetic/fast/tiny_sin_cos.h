@@ -142,9 +142,12 @@ inline uint64_t CosSeries(uint64_t u, uint64_t u2) {
 
 // cos x = 1 - V 2^-128. When V + the error < 2^63, v < 2^-65 and cos x lies in (1 - 2^-65, 1):
 // it rounds to 1.
-inline CosApproximation CosOfSquares(UInt128 mSquared, int exponent, Squares s) {
+inline UInt128 OneMinusCos(UInt128 mSquared, int exponent, Squares s) {
   const UInt128 lead = mSquared >> (-2 * exponent - 1);  // shift 13 to 63
-  const UInt128 v = lead - (MulWide(s.u, CosSeries(s.u, s.u2)) >> 28);
+  return lead - (MulWide(s.u, CosSeries(s.u, s.u2)) >> 28);
+}
+inline CosApproximation CosOfSquares(UInt128 mSquared, int exponent, Squares s) {
+  const UInt128 v = OneMinusCos(mSquared, exponent, s);
   const uint64_t error = TinyCosError(exponent);
   if (v + error < (UInt128{1} << 63)) return {true, {}};
   return {false, {-v, 128, error, false}};  // -v is 2^128 - v: v > 0 here

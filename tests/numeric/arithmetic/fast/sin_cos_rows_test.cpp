@@ -134,7 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
         SinCosRow{"Infinity", [] { return Bits(0x7FFF, kLead); }, false, false},
         SinCosRow{"QuietNaN", [] { return Bits(0xFFFF, 0xC000000000000000); }, false, false},
         SinCosRow{"Unnormal", [] { return Bits(0x3FFF, kLead >> 1); }, false, false},
-        SinCosRow{"PseudoDenormal", [] { return Bits(0, kLead | 1); }, false, false}),
+        SinCosRow{"PseudoDenormal", [] { return Bits(0, kLead | 1); }, false, false},
+        // Unnormals where Sin and Cos take the fixed results and the tiny series straight from
+        // the exponent: they are left to MPFR there too.
+        SinCosRow{"UnnormalBelowTwoToMinus32", [] { return Bits(0x3FC0, kLead >> 1); }, false,
+                  false},
+        SinCosRow{"UnnormalInTheTinyRange", [] { return Bits(0xBFF0, kAllOnes >> 1); }, false,
+                  false}),
     testing_support::RowName());
 
 }  // namespace
