@@ -1,8 +1,8 @@
 #pragma once
 // sin and cos of 2^-32 <= |x| < 2^-6 in 64-bit products. With |x| = m 2^(E - 63) (m the
 // significand, E = -32 to -7) and u = x^2 < 2^-12:
-//   sin x = x (1 - u p),  p = 1/6 - u/120 + u^2/5040 - u^3/9! + u^4/11!   (left out: u^5/13! -
-//   ...), cos x = 1 - v,  v = u/2 - u^2 c,  c = 1/24 - u/720 + u^2/8! - u^3/10!  (left out: u^6/12!
+//   sin x = x (1 - u p),  p = 1/6 - u/120 + u^2/5040 - u^3/9!   (left out: u^4/11! - ...),
+//   cos x = 1 - v,  v = u/2 - u^2 c,  c = 1/24 - u/720 + u^2/8! - u^3/10!  (left out: u^6/12!
 //   - ...).
 // u is taken twice: X2 = floor(m^2 / 2^64), u 2^(62 - 2E) within 1, where its relative accuracy
 // matters (the leading term of sin); U = floor(u 2^76) < 2^64, within 1, for the polynomials,
@@ -46,7 +46,6 @@ inline constexpr uint64_t kOneSixthUnit66 = Reciprocal64(6, 2);
 inline constexpr uint64_t kOne120thUnit70 = Reciprocal64(120, 6);
 inline constexpr uint64_t kOneOver5040Unit76 = Reciprocal64(5040, 12);
 inline constexpr uint64_t kOneOver9FactUnit82 = Reciprocal64(362880, 18);
-inline constexpr uint64_t kOneOver11FactUnit89 = Reciprocal64(39916800, 25);
 inline constexpr uint64_t kOne24thUnit68 = Reciprocal64(24, 4);
 inline constexpr uint64_t kOneOver720Unit73 = Reciprocal64(720, 9);
 inline constexpr uint64_t kOneOver8FactUnit79 = Reciprocal64(40320, 15);
@@ -74,20 +73,19 @@ inline Squares SquaresOf(UInt128 mSquared, int exponent) {
   return {x2, u, MulHigh64(u, u)};
 }
 
-// P, about p 2^66, as (1/6 - u/120) + u^2 (1/5040 - u/9! + u^2/11!):
+// P, about p 2^66, as (1/6 - u/120) + u^2 (1/5040 - u/9!), two chains of two products each:
 //   A = K6 - floor(U K120 / 2^80)                       (unit 2^-66);
-//   B = K5040 - floor(U K9! / 2^82) + floor(U2 K11! / 2^101)   (unit 2^-76), below 2^63.7;
+//   B = K5040 - floor(U K9! / 2^82)                     (unit 2^-76), below 2^63.7;
 //   P = A + floor(U2 B / 2^98)                          (unit 2^-66).
 // The floors of K6 and of the last term lower P, the floor of the subtracted term raises it, each
 // by less than one unit; U's error and K120's (below one unit each) move U K120 by less than
 // 2^-15 units, U2's error (below 3) and B's (below 3) move the last term by less than 2^-33, and
-// the series left out, u^5 / 13! < 2^-92.5, by less than 2^-26.
-inline constexpr double kPError = 2 + 0x1p-15 + 0x1p-33 + 0x1p-26;
-static_assert(kPError <= 2.001);
+// the series left out, below u^4 / 11! < 2^-73.2, by less than 2^-7.
+inline constexpr double kPError = 2 + 0x1p-15 + 0x1p-33 + 0x1p-7;
+static_assert(kPError <= 2.01);
 inline uint64_t SinSeries(uint64_t u, uint64_t u2) {
   const uint64_t a = kOneSixthUnit66 - (MulHigh64(u, kOne120thUnit70) >> 16);
-  const uint64_t b = kOneOver5040Unit76 - (MulHigh64(u, kOneOver9FactUnit82) >> 18) +
-                     (MulHigh64(u2, kOneOver11FactUnit89) >> 37);
+  const uint64_t b = kOneOver5040Unit76 - (MulHigh64(u, kOneOver9FactUnit82) >> 18);
   return a + (MulHigh64(u2, b) >> 34);
 }
 
