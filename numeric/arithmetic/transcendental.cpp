@@ -1,5 +1,6 @@
 #include "numeric/arithmetic/transcendental.h"
 
+#include "numeric/arithmetic/fast/grid_sin_cos.h"
 #include "numeric/arithmetic/fast/tiny_sin_cos.h"
 #include "numeric/arithmetic/fast/transcendental.h"
 #include "numeric/arithmetic/transcendental_by_mpfr.h"
@@ -19,6 +20,7 @@ namespace {
 bool TryTinyOrFastSin(ExtRealBits x, ExtRealBits* out) {
 #if ZEROCORDA_FAST_TRANSCENDENTALS
   if (fast::IsCanonicalTiny(x)) return fast::TryTinySin(x, out);
+  if (fast::IsCanonicalNearGrid(x) && fast::TryGridSin(x, out)) return true;
 #endif
   return TryFastSin(x, out);
 }
@@ -26,6 +28,7 @@ bool TryTinyOrFastSin(ExtRealBits x, ExtRealBits* out) {
 bool TryTinyOrFastCos(ExtRealBits x, ExtRealBits* out) {
 #if ZEROCORDA_FAST_TRANSCENDENTALS
   if (fast::IsCanonicalTiny(x)) return fast::TryTinyCos(x, out);
+  if (fast::IsCanonicalNearGrid(x) && fast::TryGridCos(x, out)) return true;
 #endif
   return TryFastCos(x, out);
 }
