@@ -14,6 +14,8 @@
 //
 // Inline, so that Sin and Cos reach it straight from the argument's exponent and keep every value
 // in registers.
+#include <array>
+
 #include "numeric/arithmetic/fast/trig_kernel.h"
 
 #if ZEROCORDA_FAST_TRANSCENDENTALS
@@ -98,11 +100,18 @@ inline uint64_t SinSeries(uint64_t u, uint64_t u2) {
 inline constexpr double kDError = 2 * kMaxP66 / 0x1p64 + kPError + 1;
 inline constexpr uint64_t kTinySinErrorAt2To64Plus2E = 5;
 static_assert(kTinySinErrorAt2To64Plus2E >= kDError);
+// The error bounds of both series for each exponent, from a table (below): the shifts that make
+// them cost more than the load.
+struct ErrorBounds {
+  uint64_t sin;
+  uint64_t cos;
+};
+inline ErrorBounds ErrorBoundsAt(int exponent);
+
 inline FixedApproximation SinOfSquares(uint64_t m, int exponent, Squares s) {
   const uint64_t q = MulHigh64(m, s.x2);
   const UInt128 d = MulWide(q, SinSeries(s.u, s.u2)) >> (-2 * exponent);  // shift 14 to 64
-  return {(UInt128{m} << 64) - d, 127 - exponent, kTinySinErrorAt2To64Plus2E << (64 + 2 * exponent),
-          false};
+  return {(UInt128{m} << 64) - d, 127 - exponent, ErrorBoundsAt(exponent).sin, false};
 }
 
 // R, about u c 2^80, from c as (1/24 - u/720) + u^2 (1/8! - u/10!), like P:
@@ -127,11 +136,21 @@ static_assert(kTinyCosErrorAt2To2EPlus50 >= kMaxC68 / 0x1p64 + kRError);
 // For E = -32 to -7: 5 * 2^max(0, 2E + 50) for the correction (below 4.34 * 2^(2E + 50) + 1,
 // and at most 5 when 2E + 50 < 0), 2 for the lead's floor and the correction's, and the series
 // left out (1 when its bound is below 1).
-inline uint64_t TinyCosError(int exponent) {
+inline constexpr uint64_t TinyCosError(int exponent) {
   const int correction = 2 * exponent + 50, leftOut = 12 * exponent + 112;
   return (kTinyCosErrorAt2To2EPlus50 << (correction > 0 ? correction : 0)) + 2 +
          (leftOut > 0 ? uint64_t{1} << leftOut : 1);
 }
+inline constexpr auto kErrorBounds = [] {
+  std::array<ErrorBounds, kTinyHighestExponent - kTinyLowestExponent + 1> bounds{};
+  for (int e = kTinyLowestExponent; e <= kTinyHighestExponent; ++e)
+    bounds[e - kTinyLowestExponent] = {kTinySinErrorAt2To64Plus2E << (64 + 2 * e), TinyCosError(e)};
+  return bounds;
+}();
+inline ErrorBounds ErrorBoundsAt(int exponent) {
+  return kErrorBounds[exponent - kTinyLowestExponent];
+}
+
 inline uint64_t CosSeries(uint64_t u, uint64_t u2) {
   const uint64_t a = kOne24thUnit68 - (MulHigh64(u, kOneOver720Unit73) >> 17);
   const uint64_t b = kOneOver8FactUnit79 - (MulHigh64(u, kOneOver10FactUnit85) >> 18);
@@ -141,12 +160,14 @@ inline uint64_t CosSeries(uint64_t u, uint64_t u2) {
 // cos x = 1 - V 2^-128. When V + the error < 2^63, v < 2^-65 and cos x lies in (1 - 2^-65, 1):
 // it rounds to 1.
 inline UInt128 OneMinusCos(UInt128 mSquared, int exponent, Squares s) {
-  const UInt128 lead = mSquared >> (-2 * exponent - 1);  // shift 13 to 63
+  const int shift = -2 * exponent - 1;
+  if (shift < 13 || shift > 63) __builtin_unreachable();  // spares the compiler's test for 64
+  const UInt128 lead = mSquared >> shift;
   return lead - (MulWide(s.u, CosSeries(s.u, s.u2)) >> 28);
 }
 inline CosApproximation CosOfSquares(UInt128 mSquared, int exponent, Squares s) {
   const UInt128 v = OneMinusCos(mSquared, exponent, s);
-  const uint64_t error = TinyCosError(exponent);
+  const uint64_t error = ErrorBoundsAt(exponent).cos;
   if (v + error < (UInt128{1} << 63)) return {true, {}};
   return {false, {-v, 128, error, false}};  // -v is 2^128 - v: v > 0 here
 }
