@@ -33,6 +33,14 @@ bool TryTinyOrFastCos(ExtRealBits x, ExtRealBits* out) {
   return TryFastCos(x, out);
 }
 
+bool TryTinyOrFastSinCos(ExtRealBits x, ExtRealBits* sin, ExtRealBits* cos) {
+#if ZEROCORDA_FAST_TRANSCENDENTALS
+  if (fast::IsCanonicalTiny(x)) return fast::TryTinySinCos(x, sin, cos);
+  if (fast::IsCanonicalNearGrid(x) && fast::TryGridSinCos(x, sin, cos)) return true;
+#endif
+  return TryFastSinCos(x, sin, cos);
+}
+
 [[gnu::noinline]] ExtReal SinFromTwoToMinus32(ExtRealBits x) {
   ExtRealBits result;
   if (TryTinyOrFastSin(x, &result)) return ExtReal::FromBits(result);
@@ -67,7 +75,8 @@ ExtReal Cos(ExtReal x) {
 
 SinAndCos SinCos(ExtReal x) {
   ExtRealBits sin, cos;
-  if (TryFastSinCos(x.Bits(), &sin, &cos)) return {ExtReal::FromBits(sin), ExtReal::FromBits(cos)};
+  if (TryTinyOrFastSinCos(x.Bits(), &sin, &cos))
+    return {ExtReal::FromBits(sin), ExtReal::FromBits(cos)};
   const ExtReal sinX = Sin(x);
   return {sinX, Cos(x)};
 }

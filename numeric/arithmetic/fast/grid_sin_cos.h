@@ -103,5 +103,14 @@ inline bool IsCanonicalNearGrid(ExtRealBits x) {
   return RoundWithTopBitSet(cos, out) || RoundToExtReal(cos, out);
 }
 
+// Both from one evaluation; true only if both are decided.
+[[gnu::always_inline]] inline bool TryGridSinCos(ExtRealBits x, ExtRealBits* sin,
+                                                 ExtRealBits* cos) {
+  GridSinCos both = SinCosNearGrid(x.significand, BiasedExponentOf(x) - kExponentBias);
+  both.sin.negative = IsNegative(x);
+  return RoundToExtReal(both.sin, sin) &&
+         (RoundWithTopBitSet(both.cos, cos) || RoundToExtReal(both.cos, cos));
+}
+
 }  // namespace zerocorda::fast
 #endif

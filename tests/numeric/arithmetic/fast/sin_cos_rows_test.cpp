@@ -146,13 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::RowName());
 
 #if ZEROCORDA_FAST_TRANSCENDENTALS
-// Sin and Cos take the grid's short series from the exponent, and the general fast path (the table
-// kernel, then MPFR) when its rounding test declines: arguments from 2^-6 to 2^-4, where its bound
-// is largest beside an ulp, on which it declines, found among random ones, still give MPFR's bits.
+// Sin, Cos and SinCos take the grid's short series from the exponent, and the general fast path
+// (the table kernel, then MPFR) when its rounding test declines: arguments from 2^-6 to 2^-4, where
+// its bound is largest beside an ulp, on which it declines, found among random ones, still give
+// MPFR's bits.
 TEST(GridShortSeries, WhereItsRoundingTestDeclinesThePublicFunctionsGiveMpfrsBits) {
   std::mt19937_64 random(64);
-  int sinDeclined = 0, cosDeclined = 0;
-  for (int i = 0; i < 300000 && (sinDeclined < 20 || cosDeclined < 5); ++i) {
+  int sinDeclined = 0, cosDeclined = 0, pairDeclined = 0;
+  for (int i = 0; i < 300000 && (sinDeclined < 20 || cosDeclined < 5 || pairDeclined < 20); ++i) {
     const int e = -6 + static_cast<int>(random() % 3);
     const ExtRealBits x = {
         static_cast<uint16_t>((kExponentBias + e) | ((random() & 1) != 0 ? kSignBit : 0)),
@@ -168,9 +169,17 @@ TEST(GridShortSeries, WhereItsRoundingTestDeclinesThePublicFunctionsGiveMpfrsBit
       EXPECT_EQ(testing_support::PublicCos(x), testing_support::MpfrCos(x))
           << testing::PrintToString(x);
     }
+    ExtRealBits pairSin, pairCos;
+    if (!fast::TryGridSinCos(x, &pairSin, &pairCos) && pairDeclined < 20) {
+      ++pairDeclined;
+      testing_support::PublicSinCos(x, &pairSin, &pairCos);
+      EXPECT_EQ(pairSin, testing_support::MpfrSin(x)) << testing::PrintToString(x);
+      EXPECT_EQ(pairCos, testing_support::MpfrCos(x)) << testing::PrintToString(x);
+    }
   }
   EXPECT_EQ(sinDeclined, 20);
   EXPECT_GT(cosDeclined, 0);
+  EXPECT_EQ(pairDeclined, 20);
 }
 #endif
 
