@@ -50,5 +50,26 @@ inline bool RoundToExtReal(const FixedApproximation& a, ExtRealBits* out) {
   return true;
 }
 
+// RoundToExtReal without its normalizing shifts, for the usual case of a mantissa whose top bit
+// is set and whose top word is not all ones (so that rounding up cannot carry into the next
+// binade): the same pattern when it decides. It declines whenever that case does not hold, and
+// then the caller tries RoundToExtReal, so that the short series pay for the shifts only when
+// their result starts lower.
+inline bool RoundWithTopBitSet(const FixedApproximation& a, ExtRealBits* out) {
+  const uint64_t high = High64(a.mantissa), below = Low64(a.mantissa), error = a.errorBound;
+  constexpr uint64_t kHalf = uint64_t{1} << 63;
+  const uint64_t fromMidpoint = below - kHalf;  // modulo 2^64
+  const bool belowMidpoint = (fromMidpoint >> 63) != 0;
+  const int biased = 127 - a.scale + kExponentBias;
+  const bool clear = (high >> 63) & (high != ~uint64_t{0}) & ((error >> 62) == 0) &
+                     (below > error) & (below < ~uint64_t{0} - error) &
+                     (NegateIf(fromMidpoint, belowMidpoint) > error) & (biased >= 1) &
+                     (biased <= kMaxBiasedExponent);
+  if (!clear) return false;
+  out->signAndExponent = static_cast<uint16_t>(biased | (a.negative ? kSignBit : 0));
+  out->significand = high + !belowMidpoint;
+  return true;
+}
+
 }  // namespace zerocorda::fast
 #endif

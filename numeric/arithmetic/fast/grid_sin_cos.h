@@ -83,5 +83,34 @@ static_assert(kGridSinCosError >= 3.07 * 0x1p47);
   return {{sin, 128, kGridSinCosError, false}, {cos, 128, kGridSinCosError, false}};
 }
 
+// A normal x with 2^-6 <= |x| < 1, which the grid's short series takes.
+inline bool IsCanonicalNearGrid(ExtRealBits x) {
+  const unsigned fromLowest =
+      static_cast<unsigned>(BiasedExponentOf(x) - (kExponentBias + kGridLowestExponent));
+  return fromLowest <= kGridHighestExponent - kGridLowestExponent && (x.significand >> 63) != 0;
+}
+
+// sin x and cos x of such an x correctly rounded, or false when the rounding test cannot decide
+// (the table kernel may then).
+[[gnu::always_inline]] inline bool TryGridSin(ExtRealBits x, ExtRealBits* out) {
+  FixedApproximation sin = SinCosNearGrid(x.significand, BiasedExponentOf(x) - kExponentBias).sin;
+  sin.negative = IsNegative(x);
+  return RoundToExtReal(sin, out);
+}
+[[gnu::always_inline]] inline bool TryGridCos(ExtRealBits x, ExtRealBits* out) {
+  const FixedApproximation cos =
+      SinCosNearGrid(x.significand, BiasedExponentOf(x) - kExponentBias).cos;
+  return RoundWithTopBitSet(cos, out) || RoundToExtReal(cos, out);
+}
+
+// Both from one evaluation; true only if both are decided.
+[[gnu::always_inline]] inline bool TryGridSinCos(ExtRealBits x, ExtRealBits* sin,
+                                                 ExtRealBits* cos) {
+  GridSinCos both = SinCosNearGrid(x.significand, BiasedExponentOf(x) - kExponentBias);
+  both.sin.negative = IsNegative(x);
+  return RoundToExtReal(both.sin, sin) &&
+         (RoundWithTopBitSet(both.cos, cos) || RoundToExtReal(both.cos, cos));
+}
+
 }  // namespace zerocorda::fast
 #endif

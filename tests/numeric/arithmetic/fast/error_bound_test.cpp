@@ -18,6 +18,7 @@
 #include "numeric/arithmetic/fast/grid_sin_cos.h"
 #include "numeric/arithmetic/fast/one_plus_exp2_minus1.h"
 #include "numeric/arithmetic/fast/pattern_fields.h"
+#include "numeric/arithmetic/fast/tiny_sin_cos.h"
 #include "numeric/arithmetic/fast/trig_kernel.h"
 #include "numeric/arithmetic/fast/trig_reduction.h"
 #include "numeric/arithmetic/mpfr_bridge.h"
@@ -218,6 +219,37 @@ TEST(FastPathErrorBounds, HoldForTheGridsShortSeries) {
     sinWorst.Note(ShareOfBound(a.sin.mantissa, a.sin.scale, a.sin.errorBound, exact.get()), x);
     mpfr_cos(exact.get(), arg.get(), MPFR_RNDN);
     cosWorst.Note(ShareOfBound(a.cos.mantissa, a.cos.scale, a.cos.errorBound, exact.get()), x);
+  }
+  std::printf("%d arguments:\n", checked);
+  sinWorst.Check();
+  cosWorst.Check();
+}
+
+// The tiny short series for 2^-32 <= |x| < 2^-6: random significands in every binade it takes,
+// and the smallest, the next and the largest significand of each.
+TEST(FastPathErrorBounds, HoldForTheTinyShortSeries) {
+  Worst sinWorst{"sin |x|, tiny series"}, cosWorst{"cos x, tiny series"};
+  std::mt19937_64 random(32);
+  int checked = 0;
+  for (int e = fast::kTinyLowestExponent; e <= fast::kTinyHighestExponent; ++e) {
+    std::vector<uint64_t> significands = {kLeadingBit, kLeadingBit | 1, ~uint64_t{0}};
+    for (int i = 0; i < kArgumentCount / 20; ++i) significands.push_back(random() | kLeadingBit);
+    for (const uint64_t m : significands) {
+      ++checked;
+      const ExtRealBits x = {static_cast<uint16_t>(kExponentBias + e), m};
+      const UInt128 mSquared = fast::MulWide(m, m);
+      const fast::tiny_detail::Squares squares = fast::tiny_detail::SquaresOf(mSquared, e);
+      const FixedApproximation sin = fast::tiny_detail::SinOfSquares(m, e, squares);
+      // 1 - v as 2^128 - V, with V's own bound.
+      const UInt128 cosMantissa = 0 - fast::tiny_detail::OneMinusCos(mSquared, e, squares);
+      Real arg, exact;
+      ToMpfr(arg.get(), x);
+      mpfr_sin(exact.get(), arg.get(), MPFR_RNDN);
+      sinWorst.Note(ShareOfBound(sin.mantissa, sin.scale, sin.errorBound, exact.get()), x);
+      mpfr_cos(exact.get(), arg.get(), MPFR_RNDN);
+      cosWorst.Note(ShareOfBound(cosMantissa, 128, fast::tiny_detail::TinyCosError(e), exact.get()),
+                    x);
+    }
   }
   std::printf("%d arguments:\n", checked);
   sinWorst.Check();

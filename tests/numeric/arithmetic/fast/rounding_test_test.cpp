@@ -36,6 +36,20 @@ TEST_P(RoundingTest, DecidesOnlyWhenTheWholeIntervalRoundsOneWay) {
   }
 }
 
+// The shortcut without normalizing shifts gives the same pattern on every row it takes: those
+// whose mantissa has its top bit set and a top word that cannot carry when rounded up. It declines
+// the rest, the rows the full test decides among them included.
+TEST_P(RoundingTest, WithoutShiftsDecidesTheSameRowsWhereTheTopBitIsSetAndNoCarryCanOccur) {
+  const RoundingRow& row = GetParam();
+  const uint64_t high = fast::High64(row.approximation.mantissa);
+  const bool takes = (high >> 63) != 0 && high != ~uint64_t{0};
+  ExtRealBits got{};
+  ASSERT_EQ(fast::RoundWithTopBitSet(row.approximation, &got), row.decides && takes);
+  if (row.decides && takes) {
+    EXPECT_EQ(got, row.expected);
+  }
+}
+
 // Values in [1/2, 1) at scale 128: the top word is the significand, the low word the part below
 // it; a midpoint has the low word 2^63.
 INSTANTIATE_TEST_SUITE_P(

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 
 #include "numeric/arithmetic/errors.h"
 #include "numeric/arithmetic/fast/availability.h"
+#include "numeric/arithmetic/fast/grid_sin_cos.h"
 #include "numeric/arithmetic/fast/transcendental.h"
 #include "tests/support/bits_printing.h"
 #include "tests/support/named_rows.h"
@@ -134,8 +136,52 @@ INSTANTIATE_TEST_SUITE_P(
         SinCosRow{"Infinity", [] { return Bits(0x7FFF, kLead); }, false, false},
         SinCosRow{"QuietNaN", [] { return Bits(0xFFFF, 0xC000000000000000); }, false, false},
         SinCosRow{"Unnormal", [] { return Bits(0x3FFF, kLead >> 1); }, false, false},
-        SinCosRow{"PseudoDenormal", [] { return Bits(0, kLead | 1); }, false, false}),
+        SinCosRow{"PseudoDenormal", [] { return Bits(0, kLead | 1); }, false, false},
+        // Unnormals where Sin and Cos take the fixed results and the tiny series straight from
+        // the exponent: they are left to MPFR there too.
+        SinCosRow{"UnnormalBelowTwoToMinus32", [] { return Bits(0x3FC0, kLead >> 1); }, false,
+                  false},
+        SinCosRow{"UnnormalInTheTinyRange", [] { return Bits(0xBFF0, kAllOnes >> 1); }, false,
+                  false}),
     testing_support::RowName());
+
+#if ZEROCORDA_FAST_TRANSCENDENTALS
+// Sin, Cos and SinCos take the grid's short series from the exponent, and the general fast path
+// (the table kernel, then MPFR) when its rounding test declines: arguments from 2^-6 to 2^-4, where
+// its bound is largest beside an ulp, on which it declines, found among random ones, still give
+// MPFR's bits.
+TEST(GridShortSeries, WhereItsRoundingTestDeclinesThePublicFunctionsGiveMpfrsBits) {
+  std::mt19937_64 random(64);
+  int sinDeclined = 0, cosDeclined = 0, pairDeclined = 0;
+  for (int i = 0; i < 300000 && (sinDeclined < 20 || cosDeclined < 5 || pairDeclined < 20); ++i) {
+    const int e = -6 + static_cast<int>(random() % 3);
+    const ExtRealBits x = {
+        static_cast<uint16_t>((kExponentBias + e) | ((random() & 1) != 0 ? kSignBit : 0)),
+        random() | kLead};
+    ExtRealBits got;
+    if (!fast::TryGridSin(x, &got) && sinDeclined < 20) {
+      ++sinDeclined;
+      EXPECT_EQ(testing_support::PublicSin(x), testing_support::MpfrSin(x))
+          << testing::PrintToString(x);
+    }
+    if (!fast::TryGridCos(x, &got) && cosDeclined < 5) {
+      ++cosDeclined;
+      EXPECT_EQ(testing_support::PublicCos(x), testing_support::MpfrCos(x))
+          << testing::PrintToString(x);
+    }
+    ExtRealBits pairSin, pairCos;
+    if (!fast::TryGridSinCos(x, &pairSin, &pairCos) && pairDeclined < 20) {
+      ++pairDeclined;
+      testing_support::PublicSinCos(x, &pairSin, &pairCos);
+      EXPECT_EQ(pairSin, testing_support::MpfrSin(x)) << testing::PrintToString(x);
+      EXPECT_EQ(pairCos, testing_support::MpfrCos(x)) << testing::PrintToString(x);
+    }
+  }
+  EXPECT_EQ(sinDeclined, 20);
+  EXPECT_GT(cosDeclined, 0);
+  EXPECT_EQ(pairDeclined, 20);
+}
+#endif
 
 }  // namespace
 }  // namespace zerocorda
