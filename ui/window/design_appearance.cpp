@@ -1,6 +1,7 @@
 #include "ui/window/design_appearance.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -19,6 +20,12 @@ void ApplyDesignFont(QWidget& widget) {
 }
 
 }  // namespace
+
+void SubstituteFallbackFace() {
+  const QString stored = QString::fromLatin1(kStoredFace);
+  const QString fallback = QString::fromLatin1(kFallbackFace);
+  if (!QFont::substitutes(stored).contains(fallback)) QFont::insertSubstitution(stored, fallback);
+}
 
 void ApplyDesignFonts(QWidget& root) {
   ApplyDesignFont(root);
