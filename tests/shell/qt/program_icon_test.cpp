@@ -26,7 +26,8 @@ class ProgramIconTest : public QObject {
         const QRgb expected = icon::PaletteColour(pixels[row][col]).rgba();
         if (qAlpha(expected) == 0) {
           ++transparent;
-          QVERIFY2(qAlpha(image.pixel(col, row)) == 0, qPrintable(QStringLiteral("pixel %1, %2 opaque").arg(col).arg(row)));
+          QVERIFY2(qAlpha(image.pixel(col, row)) == 0,
+                   qPrintable(QStringLiteral("pixel %1, %2 opaque").arg(col).arg(row)));
         } else {
           QVERIFY2(image.pixel(col, row) == expected,
                    qPrintable(QStringLiteral("pixel %1, %2: %3 instead of %4")
