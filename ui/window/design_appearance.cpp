@@ -27,9 +27,11 @@ void SubstituteFallbackFace() {
   if (!QFont::substitutes(stored).contains(fallback)) QFont::insertSubstitution(stored, fallback);
 }
 
+// The controls first: each then holds its whole font, so the window's own font, set last, passes
+// nothing down to them, and no edit box lays its text out again at a size it never shows.
 void ApplyDesignFonts(QWidget& root) {
-  ApplyDesignFont(root);
   for (QWidget* widget : root.findChildren<QWidget*>()) ApplyDesignFont(*widget);
+  ApplyDesignFont(root);
 }
 
 QColor ActiveCaptionColour() {
