@@ -28,7 +28,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev
   libcairo2-dev libmpfi-dev libboost-math-dev
   lintian appstream desktop-file-utils man-db
-  qt6-base-dev fonts-liberation
+  qt6-base-dev libfontconfig-dev fonts-liberation
   xvfb xauth xdotool xclip imagemagick
   x11-utils openbox wmctrl
 )

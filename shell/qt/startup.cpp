@@ -8,6 +8,7 @@
 #include "shell/common/shell_errors.h"
 #include "shell/qt/error_reporting.h"
 #include "shell/qt/fatal_error.h"
+#include "shell/qt/font_configuration_loader.h"
 #include "shell/qt/platform.h"
 #include "shell/qt/text_only_platform.h"
 #include "shell/qt/toolkit_failure.h"
@@ -22,6 +23,7 @@ struct Startup {
   char* toolkitArgv[2];
   Platform& platform;
   const TApplication::MainWindowFactory& createMainWindow;
+  FontConfigurationLoader& fontConfiguration;
   std::unique_ptr<TApplication> application;
 };
 
@@ -45,6 +47,7 @@ void CreateApplicationStep(Startup& startup) {
 }
 
 void CreateMainWindowStep(Startup& startup) {
+  startup.fontConfiguration.Wait();
   startup.application->CreateMainWindow(startup.createMainWindow);
 }
 
@@ -104,7 +107,10 @@ int RunProgram(int argc, char** argv, Platform& platform,
   // own options (-platform, -qwindowgeometry, -reverse, ...) can change the window.
   static char fallbackName[] = "zerocorda";
   char* const programName = (argc >= 1 && argv[0] != nullptr) ? argv[0] : fallbackName;
-  Startup startup{1, {programName, nullptr}, platform, createMainWindow, nullptr};
+  // Fontconfig loads its configuration meanwhile; the window's fonts need it.
+  FontConfigurationLoader fontConfiguration;
+  Startup startup{1,      {programName, nullptr}, platform, createMainWindow, fontConfiguration,
+                  nullptr};
   for (const StartupStep& step : kStartupSteps)
     if (const int exitCode = RunStep(step, startup); exitCode != 0) return exitCode;
   startup.application->RunEventLoop();

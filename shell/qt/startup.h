@@ -8,8 +8,9 @@ class Platform;
 
 // Start-up in this order: the floating-point environment reset; the catch for errors that
 // nothing else handles; DecimalMark from the locale; the application object with its title; the
-// main window, built hidden. Then the event loop shows the window and runs until the quit
-// request; the exit steps destroy the main window and then the application object.
+// main window, built hidden (fontconfig loads its configuration on a second thread from the
+// start, and the window is built once it has). Then the event loop shows the window and runs until
+// the quit request; the exit steps destroy the main window and then the application object.
 //
 // Returns the process's exit code: 0 after a normal end; kFatalExitCode after an error during
 // start-up, which FatalErrorHandler has shown (the main window is then never shown). The

@@ -1,6 +1,5 @@
 #include "shell/qt/tapplication.h"
 
-#include <QIcon>
 #include <QWidget>
 #include <clocale>
 
@@ -8,6 +7,7 @@
 #include "shell/qt/display_loss.h"
 #include "shell/qt/error_reporting.h"
 #include "shell/qt/platform.h"
+#include "shell/qt/program_icon.h"
 #include "shell/qt/session_end.h"
 
 namespace zerocorda {
@@ -21,7 +21,7 @@ TApplication::TApplication(int& argc, char** argv, Platform& platform)
   appTitle_ = DeriveAppTitle(platform_.ProgramFileName());
   setApplicationName(appTitle_);
   setDesktopFileName(QStringLiteral("zerocorda"));
-  setWindowIcon(QIcon(QStringLiteral(":/zerocorda/zerocorda.xpm")));
+  setWindowIcon(ProgramIcon());
   // The classic style draws the sunken three-dimensional borders and raised buttons that the
   // form was designed with, the same on every desktop.
   setStyle(QStringLiteral("Windows"));

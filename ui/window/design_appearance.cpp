@@ -1,6 +1,7 @@
 #include "ui/window/design_appearance.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -20,9 +21,17 @@ void ApplyDesignFont(QWidget& widget) {
 
 }  // namespace
 
+void SubstituteFallbackFace() {
+  const QString stored = QString::fromLatin1(kStoredFace);
+  const QString fallback = QString::fromLatin1(kFallbackFace);
+  if (!QFont::substitutes(stored).contains(fallback)) QFont::insertSubstitution(stored, fallback);
+}
+
+// The controls first: each then holds its whole font, so the window's own font, set last, passes
+// nothing down to them, and no edit box lays its text out again at a size it never shows.
 void ApplyDesignFonts(QWidget& root) {
-  ApplyDesignFont(root);
   for (QWidget* widget : root.findChildren<QWidget*>()) ApplyDesignFont(*widget);
+  ApplyDesignFont(root);
 }
 
 QColor ActiveCaptionColour() {

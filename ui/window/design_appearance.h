@@ -13,6 +13,15 @@ namespace zerocorda {
 // pixels for the 13-pixel window font), so the controls stand where the form puts them.
 inline constexpr const char* kFallbackFace = "Liberation Sans";
 
+// The face that the form's stored fonts name (tform1.ui).
+inline constexpr const char* kStoredFace = "MS Sans Serif";
+
+// From now on the toolkit takes kFallbackFace wherever kStoredFace is asked for and missing, in
+// every font, also those that the form's controls are laid out with while they are being built
+// (before ApplyDesignFonts). Without it the toolkit asks fontconfig for the nearest face to the
+// missing one, a search through every installed face, and loads a face that is then never shown.
+void SubstituteFallbackFace();
+
 // The name of the dynamic property that holds a widget's character height in pixels at 96
 // pixels per inch (the .ui format stores font sizes only in points).
 inline constexpr const char* kCharacterHeightProperty = "characterHeight";

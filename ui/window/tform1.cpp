@@ -18,6 +18,7 @@ namespace zerocorda {
 
 TForm1::TForm1(FormHost& host, const ScreenMetrics& screen)
     : host_(host), ui_(std::make_unique<Ui::TForm1>()) {
+  SubstituteFallbackFace();
   ui_->setupUi(this);
   ApplyDesignFonts(*this);
   ApplySystemColours();

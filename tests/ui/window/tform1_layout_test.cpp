@@ -2,6 +2,7 @@
 // layout table (ui/layout/form1_layout.h) that the Windows window is built from: place, size,
 // caption, colours, font and cursor, the tab order, the frame, and the scroll bars.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +166,29 @@ class TForm1LayoutTest : public QObject {
       if (child->isWidgetType()) inForm << child->objectName();
     for (const ControlLayout& control : kForm1Controls) inTable << Name(control);
     QCOMPARE(inForm, inTable);
+  }
+
+  // Every font of the form names the stored face, and a font that names only that face, as the
+  // form's controls have while they are being built, is given the fallback face where the system
+  // lacks the stored one, not the nearest face that fontconfig would choose.
+  void storedFaceAndItsFallback() {
+    QList<QWidget*> widgets = form_->findChildren<QWidget*>();
+    widgets << form_.get();
+    int fonts = 0;
+    for (const QWidget* widget : widgets)
+      if (widget->property(kCharacterHeightProperty).isValid()) {
+        QCOMPARE(widget->font().family(), QString::fromLatin1(kStoredFace));
+        ++fonts;
+      }
+    QCOMPARE(fonts, static_cast<int>(kForm1Controls.size()) + 1);
+    const QString stored = QString::fromLatin1(kStoredFace);
+    QFont font(stored);
+    font.setBold(true);
+    for (int characterHeight : {12, 13, 16, 19, 24}) {
+      font.setPixelSize(characterHeight);
+      QCOMPARE(QFontInfo(font).family(),
+               QFontDatabase::hasFamily(stored) ? stored : QString::fromLatin1(kFallbackFace));
+    }
   }
 
   void windowFrameAndClient() {
