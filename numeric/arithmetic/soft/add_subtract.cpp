@@ -4,13 +4,13 @@
 
 namespace zerocorda::soft {
 
-SoftExtReal DifferenceOfCancelled(uint32_t sign, int32_t exponent, uint64_t low) {
+SoftExtReal DifferenceOfCancelled(uint16_t sign, int32_t exponent, uint64_t low) {
   if (low == 0) return SignedZero(false);  // exact cancellation gives +0 when rounding to nearest
   const int shift = __builtin_clzll(low);
   return RoundAndPack(sign, exponent - 64 - shift, low << shift, 0);
 }
 
-SoftExtReal SumOfDistant(uint32_t sign, int32_t exponent, uint64_t aSignificand,
+SoftExtReal SumOfDistant(uint16_t sign, int32_t exponent, uint64_t aSignificand,
                          uint64_t bSignificand, uint32_t distance, bool subtract) {
   uint64_t bLow;
   if (distance == 64)
@@ -38,7 +38,7 @@ SoftExtReal SumOfOrdinary(SoftExtReal a, SoftExtReal b) {
 }
 
 // a + b, b's sign turned by `turnB`, when an operand is an infinity, a NaN or unsupported.
-SoftExtReal SumOfSpecial(SoftExtReal a, SoftExtReal b, uint32_t turnB) {
+SoftExtReal SumOfSpecial(SoftExtReal a, SoftExtReal b, uint16_t turnB) {
   // NaN and unsupported operands are resolved on the operands as given, so a NaN keeps its sign
   // in a subtraction.
   if (const auto r = NaNOperandResult(a, b)) return *r;
@@ -50,7 +50,7 @@ SoftExtReal SumOfSpecial(SoftExtReal a, SoftExtReal b, uint32_t turnB) {
 
 }  // namespace
 
-SoftExtReal SumOfOthers(SoftExtReal a, SoftExtReal b, uint32_t turnB) {
+SoftExtReal SumOfOthers(SoftExtReal a, SoftExtReal b, uint16_t turnB) {
   if (IsOrdinary(a) && IsOrdinary(b)) {
     if (turnB != 0) b = Negate(b);
     return SumOfOrdinary(a, b);

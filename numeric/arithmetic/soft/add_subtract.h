@@ -7,7 +7,7 @@ namespace zerocorda::soft {
 
 // Out of line: a difference whose upper word cancelled entirely (only close operands, distance 0
 // or 1, where nothing was lost), given as its lower word.
-SoftExtReal DifferenceOfCancelled(uint32_t sign, int32_t exponent, uint64_t low);
+SoftExtReal DifferenceOfCancelled(uint16_t sign, int32_t exponent, uint64_t low);
 
 // a + b, or a - b when `subtract`, for nonzero finite a and b's significand aligned to a's
 // exponent as two words (bHigh at a's place, bLow the 64 bits below it, with whatever was lost
@@ -41,7 +41,7 @@ SoftExtReal DifferenceOfCancelled(uint32_t sign, int32_t exponent, uint64_t low)
 
 // Out of line: a + b or a - b when b's significand lies `distance` places below a's, 64 or more
 // (a given as its parts, which pass in registers).
-SoftExtReal SumOfDistant(uint32_t sign, int32_t exponent, uint64_t aSignificand,
+SoftExtReal SumOfDistant(uint16_t sign, int32_t exponent, uint64_t aSignificand,
                          uint64_t bSignificand, uint32_t distance, bool subtract);
 
 // a + b, or a - b when `subtract`, for nonzero finite operands with |a| >= |b|.
@@ -55,7 +55,7 @@ SoftExtReal SumOfDistant(uint32_t sign, int32_t exponent, uint64_t aSignificand,
 }
 
 // a + b, b's sign turned by `turnB` (kSignBit or 0), for nonzero finite operands.
-[[gnu::always_inline]] inline SoftExtReal SumOfFinite(Unpacked a, Unpacked b, uint32_t turnB) {
+[[gnu::always_inline]] inline SoftExtReal SumOfFinite(Unpacked a, Unpacked b, uint16_t turnB) {
   b.sign ^= turnB;
   const bool subtract = a.sign != b.sign;
   if (MagnitudeBelow(a, b)) return SumOfOrdered(b, a, subtract);
@@ -63,7 +63,7 @@ SoftExtReal SumOfDistant(uint32_t sign, int32_t exponent, uint64_t aSignificand,
 }
 
 // a + b, b's sign turned by `turnB` (kSignBit or 0), when the operands are not both normal.
-SoftExtReal SumOfOthers(SoftExtReal a, SoftExtReal b, uint32_t turnB);
+SoftExtReal SumOfOthers(SoftExtReal a, SoftExtReal b, uint16_t turnB);
 
 [[gnu::always_inline]] inline SoftExtReal Add(SoftExtReal a, SoftExtReal b) {
   if (BothNormal(a, b)) [[likely]]

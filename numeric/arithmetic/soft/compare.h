@@ -11,7 +11,7 @@ Ordering CompareOthers(SoftExtReal a, SoftExtReal b);
 
 inline Ordering Compare(SoftExtReal a, SoftExtReal b) {
   if (BothNormal(a, b)) [[likely]] {
-    const uint32_t sign = SignOf(a);
+    const uint16_t sign = SignOf(a);
     if (sign != SignOf(b)) return sign != 0 ? Ordering::kLess : Ordering::kGreater;
     if (a.Bits() == b.Bits()) return Ordering::kEqual;
     return MagnitudeBelow(UnpackNormal(a), UnpackNormal(b)) != (sign != 0) ? Ordering::kLess

@@ -4,7 +4,7 @@
 
 namespace zerocorda::soft {
 
-SoftExtReal RoundQuotientOutsideNormalRange(uint32_t sign, int32_t exponent, uint64_t quotient,
+SoftExtReal RoundQuotientOutsideNormalRange(uint16_t sign, int32_t exponent, uint64_t quotient,
                                             uint64_t remainder, uint64_t divisor) {
   // Where the remainder lies against half the divisor is all the rounding needs of the part
   // below: a quarter, a half or three quarters (2r does not fit 64 bits only when it is beyond

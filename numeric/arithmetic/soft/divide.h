@@ -7,7 +7,7 @@ namespace zerocorda::soft {
 
 // The slow road of a quotient outside the normal range: the remainder (below the divisor) told
 // to RoundAndPack as the part below the quotient.
-SoftExtReal RoundQuotientOutsideNormalRange(uint32_t sign, int32_t exponent, uint64_t quotient,
+SoftExtReal RoundQuotientOutsideNormalRange(uint16_t sign, int32_t exponent, uint64_t quotient,
                                             uint64_t remainder, uint64_t divisor);
 
 // The quotient of two nonzero finite values. The dividend's significand is placed so that the
@@ -15,7 +15,7 @@ SoftExtReal RoundQuotientOutsideNormalRange(uint32_t sign, int32_t exponent, uin
 // rounding: up when 2r > d, or 2r = d with the quotient odd (r against d - r: no sum passes 64
 // bits).
 [[gnu::always_inline]] inline SoftExtReal QuotientOfFinite(Unpacked a, Unpacked b) {
-  const uint32_t sign = a.sign ^ b.sign;
+  const uint16_t sign = a.sign ^ b.sign;
   const uint64_t d = b.significand;
   int32_t exponent = a.exponent - b.exponent + kExponentBias;
   uint64_t r, q;

@@ -9,7 +9,7 @@ namespace zerocorda::soft {
 // in [2^126, 2^128), so at most one place of normalisation.
 [[gnu::always_inline]] inline SoftExtReal ProductOfFinite(Unpacked a, Unpacked b) {
   const WideProduct p = Product(a.significand, b.significand);
-  const uint32_t sign = a.sign ^ b.sign;
+  const uint16_t sign = a.sign ^ b.sign;
   const int32_t exponent = a.exponent + b.exponent - kExponentBias;
   if ((p.high & kLeadingBit) != 0) return RoundAndPack(sign, exponent + 1, p.high, p.low);
   return RoundAndPack(sign, exponent, (p.high << 1) | (p.low >> 63), p.low << 1);

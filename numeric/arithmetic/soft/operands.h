@@ -49,14 +49,14 @@ inline bool BothNormal(SoftExtReal a, SoftExtReal b) {
 }
 
 // kSignBit when x is negative, else 0.
-inline uint32_t SignOf(SoftExtReal x) {
+inline uint16_t SignOf(SoftExtReal x) {
   return x.SignAndExponent() & kSignBit;
 }
 
 // A nonzero finite value with its significand shifted until the leading bit is set and the
 // exponent lowered to match: for denormals below 1, for normal values as stored.
 struct Unpacked {
-  uint32_t sign;     // kSignBit or 0
+  uint16_t sign;     // kSignBit or 0
   int32_t exponent;  // biased; of the significand's leading bit
   uint64_t significand;
 };

@@ -31,14 +31,14 @@ inline bool InNormalRange(int32_t exponent) {
 
 // The slow roads of RoundAndPack, out of line: a significand that rounds up to 2^64, and a
 // result outside the normal range (onto the denormal grid below it, an overflow above it).
-SoftExtReal RoundedUpToNextBinade(uint32_t sign, int32_t exponent);
-SoftExtReal RoundOutsideNormalRange(uint32_t sign, int32_t exponent, uint64_t significand,
+SoftExtReal RoundedUpToNextBinade(uint16_t sign, int32_t exponent);
+SoftExtReal RoundOutsideNormalRange(uint16_t sign, int32_t exponent, uint64_t significand,
                                     uint64_t below);
 
 // The normal-range result `rounded` 2^exponent with `sign` (kSignBit or 0), where `rounded` is
 // the significand after rounding: 0 when rounding passed 2^64. exponent must be in the normal
 // range.
-[[gnu::always_inline]] inline SoftExtReal PackNormal(uint32_t sign, int32_t exponent,
+[[gnu::always_inline]] inline SoftExtReal PackNormal(uint16_t sign, int32_t exponent,
                                                      uint64_t rounded) {
   if (rounded == 0) [[unlikely]]
     return RoundedUpToNextBinade(sign, exponent);
@@ -54,7 +54,7 @@ SoftExtReal RoundOutsideNormalRange(uint32_t sign, int32_t exponent, uint64_t si
 // sign is kSignBit or 0. significand must have its leading bit set; exponent is the biased
 // exponent of that bit, of any size (results of operations on denormals go below 1, overflows
 // above 0x7FFE).
-[[gnu::always_inline]] inline SoftExtReal RoundAndPack(uint32_t sign, int32_t exponent,
+[[gnu::always_inline]] inline SoftExtReal RoundAndPack(uint16_t sign, int32_t exponent,
                                                        uint64_t significand, uint64_t below) {
   if (InNormalRange(exponent)) [[likely]]
     return PackNormal(sign, exponent, RoundedSignificand(significand, below));

@@ -9,7 +9,7 @@ namespace {
 
 // A denormal of biased exponent 0 weighs as exponent 1, so the significand moves right by
 // 1 - exponent.
-SoftExtReal RoundDenormal(uint32_t sign, int32_t exponent, uint64_t significand, uint64_t below) {
+SoftExtReal RoundDenormal(uint16_t sign, int32_t exponent, uint64_t significand, uint64_t below) {
   const uint32_t shift = static_cast<uint32_t>(1 - exponent);
   if (shift < 64) {
     below = (significand << (64 - shift)) | (below != 0);
@@ -26,12 +26,12 @@ SoftExtReal RoundDenormal(uint32_t sign, int32_t exponent, uint64_t significand,
 
 }  // namespace
 
-SoftExtReal RoundedUpToNextBinade(uint32_t sign, int32_t exponent) {
+SoftExtReal RoundedUpToNextBinade(uint16_t sign, int32_t exponent) {
   if (exponent + 1 > kMaxBiasedExponent) return OverflowResult(sign != 0);
   return SoftExtReal::FromBits(static_cast<uint16_t>(sign | (exponent + 1)), kLeadingBit);
 }
 
-SoftExtReal RoundOutsideNormalRange(uint32_t sign, int32_t exponent, uint64_t significand,
+SoftExtReal RoundOutsideNormalRange(uint16_t sign, int32_t exponent, uint64_t significand,
                                     uint64_t below) {
   if (exponent > kMaxBiasedExponent) return OverflowResult(sign != 0);
   return RoundDenormal(sign, exponent, significand, below);
