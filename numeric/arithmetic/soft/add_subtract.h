@@ -30,9 +30,8 @@ SoftExtReal DifferenceOfCancelled(uint16_t sign, int32_t exponent, uint64_t low)
   if ((high & kLeadingBit) == 0) {
     if (high == 0) [[unlikely]]
       return DifferenceOfCancelled(a.sign, exponent, low);
-    const int shift = __builtin_clzll(high);
-    // (low >> 1) >> (63 - shift): low's top `shift` bits, without a shift by 64.
-    high = (high << shift) | ((low >> 1) >> (63 - shift));
+    const int shift = __builtin_clzll(high);  // 1 to 63 here
+    high = (high << shift) | (low >> (64 - shift));
     low <<= shift;
     exponent -= shift;
   }

@@ -79,9 +79,12 @@ inline bool MagnitudeBelow(Unpacked a, Unpacked b) {
   return a.exponent - b.exponent - static_cast<int32_t>(a.significand < b.significand) < 0;
 }
 
-// Unpack for a normal value: nothing to shift.
+// Unpack for a normal value (IsNormal(x) already tested): nothing to shift. The exponent's range
+// is told to the compiler, which then drops range tests of results that cannot leave it.
 inline Unpacked UnpackNormal(SoftExtReal x) {
-  return {SignOf(x), static_cast<int32_t>(BiasedExponentOf(x)), x.Significand()};
+  const int32_t exponent = static_cast<int32_t>(BiasedExponentOf(x));
+  if (exponent < 1 || exponent > kMaxBiasedExponent) __builtin_unreachable();
+  return {SignOf(x), exponent, x.Significand()};
 }
 
 inline SoftExtReal SignedZero(bool negative) {

@@ -19,9 +19,13 @@ inline bool RoundsUp(uint64_t kept, uint64_t below) {
 
 // kept rounded by `below` as RoundsUp says, wrapping to 0 past 2^64. Branches, not a carry
 // trick: inside a calculation the comparisons are predicted and take nothing from the chain of
-// dependent operations, where a computed increment adds its latency to every result.
+// dependent operations, where a computed increment adds its latency to every result. The exact
+// tie, rare, is tested last.
 [[gnu::always_inline]] inline uint64_t RoundedSignificand(uint64_t kept, uint64_t below) {
-  return kept + RoundsUp(kept, below);
+  if (below > kLeadingBit) return kept + 1;
+  if (below == kLeadingBit) [[unlikely]]
+    return kept + (kept & 1);
+  return kept;
 }
 
 // A biased exponent of the normal range, 1 to kMaxBiasedExponent.
