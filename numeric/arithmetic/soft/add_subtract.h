@@ -1,6 +1,8 @@
 #pragma once
 // Addition and subtraction in software: normal operands inline, every other case in
 // add_subtract.cpp.
+#include <utility>
+
 #include "numeric/arithmetic/soft/round_and_pack.h"
 
 namespace zerocorda::soft {
@@ -57,7 +59,7 @@ SoftExtReal SumOfDistant(uint16_t sign, int32_t exponent, uint64_t aSignificand,
 [[gnu::always_inline]] inline SoftExtReal SumOfFinite(Unpacked a, Unpacked b, uint16_t turnB) {
   b.sign ^= turnB;
   const bool subtract = a.sign != b.sign;
-  if (MagnitudeBelow(a, b)) return SumOfOrdered(b, a, subtract);
+  if (MagnitudeBelow(a, b)) std::swap(a, b);
   return SumOfOrdered(a, b, subtract);
 }
 
