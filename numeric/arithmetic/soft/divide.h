@@ -17,17 +17,22 @@ SoftExtReal RoundQuotientOutsideNormalRange(uint16_t sign, int32_t exponent, uin
 [[gnu::always_inline]] inline SoftExtReal QuotientOfFinite(Unpacked a, Unpacked b) {
   const uint16_t sign = a.sign ^ b.sign;
   const uint64_t d = b.significand;
-  int32_t exponent = a.exponent - b.exponent + kExponentBias;
-  uint64_t r, q;
-  if (a.significand < d) {
-    q = Quotient(a.significand, 0, d, &r);  // a 2^64 / d, in [2^63, 2^64)
-    --exponent;
-  } else {
-    q = Quotient(a.significand >> 1, a.significand << 63, d, &r);  // a 2^63 / d
+  // a 2^64 / d, in [2^63, 2^64), or a 2^63 / d when a's significand is not below d.
+  int32_t exponent = a.exponent - b.exponent + kExponentBias - 1;
+  uint64_t high = a.significand, low = 0;
+  if (a.significand >= d) {
+    high = a.significand >> 1;
+    low = a.significand << 63;
+    ++exponent;
   }
+  uint64_t r;
+  const uint64_t q = Quotient(high, low, d, &r);
   if (InNormalRange(exponent)) [[likely]] {
     const uint64_t rest = d - r;
-    return PackNormal(sign, exponent, q + (r > rest || (r == rest && (q & 1) != 0)));
+    if (r > rest) return PackNormal(sign, exponent, q + 1);
+    if (r == rest) [[unlikely]]
+      return PackNormal(sign, exponent, q + (q & 1));
+    return PackNormal(sign, exponent, q);
   }
   return RoundQuotientOutsideNormalRange(sign, exponent, q, r, d);
 }
