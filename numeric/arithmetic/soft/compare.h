@@ -5,36 +5,19 @@
 
 namespace zerocorda::soft {
 
-// Raises the invalid operation of a comparison with a NaN or unsupported operand.
-Ordering UnorderedComparison();
-
-// Orders magnitudes by (exponent, significand); a pseudo-denormal weighs as exponent 1.
-struct Magnitude {
-  unsigned exponent;
-  uint64_t significand;
-  auto operator<=>(const Magnitude&) const = default;
-};
-inline Magnitude MagnitudeOf(SoftExtReal x) {
-  const unsigned e = BiasedExponentOf(x);
-  const bool pseudoDenormal = e == 0 && (x.Significand() & kLeadingBit) != 0;
-  return {pseudoDenormal ? 1 : e, x.Significand()};
-}
+// Zeros, denormals, infinities, NaNs and unsupported operands (which raise the invalid
+// operation).
+Ordering CompareOthers(SoftExtReal a, SoftExtReal b);
 
 inline Ordering Compare(SoftExtReal a, SoftExtReal b) {
-  const Kind ka = KindOf(a), kb = KindOf(b);
-  const auto comparable = [](Kind k) {
-    return k == Kind::kZero || k == Kind::kFinite || k == Kind::kInfinity;
-  };
-  if (!comparable(ka) || !comparable(kb)) [[unlikely]] {
-    return UnorderedComparison();
+  if (BothNormal(a, b)) [[likely]] {
+    const uint16_t sign = SignOf(a);
+    if (sign != SignOf(b)) return sign != 0 ? Ordering::kLess : Ordering::kGreater;
+    if (a.Bits() == b.Bits()) return Ordering::kEqual;
+    return MagnitudeBelow(UnpackNormal(a), UnpackNormal(b)) != (sign != 0) ? Ordering::kLess
+                                                                           : Ordering::kGreater;
   }
-  // -0 equals +0: zeros count as positive.
-  const bool aNegative = IsNegative(a) && ka != Kind::kZero;
-  const bool bNegative = IsNegative(b) && kb != Kind::kZero;
-  if (aNegative != bNegative) return aNegative ? Ordering::kLess : Ordering::kGreater;
-  const auto order = MagnitudeOf(a) <=> MagnitudeOf(b);
-  if (order == 0) return Ordering::kEqual;
-  return (order < 0) != aNegative ? Ordering::kLess : Ordering::kGreater;
+  return CompareOthers(a, b);
 }
 
 }  // namespace zerocorda::soft

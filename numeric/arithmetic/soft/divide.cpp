@@ -1,7 +1,23 @@
-// Division in software: zeros, denormals and special operands.
+// Division in software: zeros, denormals and special operands, and quotients outside the normal
+// range.
 #include "numeric/arithmetic/soft/divide.h"
 
 namespace zerocorda::soft {
+
+SoftExtReal RoundQuotientOutsideNormalRange(uint16_t sign, int32_t exponent, uint64_t quotient,
+                                            uint64_t remainder, uint64_t divisor) {
+  // Where the remainder lies against half the divisor is all the rounding needs of the part
+  // below: a quarter, a half or three quarters (2r does not fit 64 bits only when it is beyond
+  // the divisor anyway).
+  uint64_t below = 0;
+  if (remainder != 0) {
+    const uint64_t rest = divisor - remainder;
+    below = remainder > rest    ? kLeadingBit | (kLeadingBit >> 1)
+            : remainder == rest ? kLeadingBit
+                                : kLeadingBit >> 1;
+  }
+  return RoundAndPack(sign, exponent, quotient, below);
+}
 
 SoftExtReal QuotientOfOthers(SoftExtReal a, SoftExtReal b) {
   const bool negative = IsNegative(a) != IsNegative(b);

@@ -5,36 +5,43 @@
 
 namespace zerocorda::soft {
 
+// The slow road of a quotient outside the normal range: the remainder (below the divisor) told
+// to RoundAndPack as the part below the quotient.
+SoftExtReal RoundQuotientOutsideNormalRange(uint16_t sign, int32_t exponent, uint64_t quotient,
+                                            uint64_t remainder, uint64_t divisor);
+
 // The quotient of two nonzero finite values. The dividend's significand is placed so that the
 // 64-bit quotient has its leading bit set; the remainder r (below the divisor d) decides the
-// rounding by where it lies against d/2, and that is all RoundAndPack needs of the part below.
+// rounding: up when 2r > d, or 2r = d with the quotient odd (r against d - r: no sum passes 64
+// bits).
 [[gnu::always_inline]] inline SoftExtReal QuotientOfFinite(Unpacked a, Unpacked b) {
-  const bool negative = a.negative != b.negative;
+  const uint16_t sign = a.sign ^ b.sign;
   const uint64_t d = b.significand;
-  int32_t exponent = a.exponent - b.exponent + kExponentBias;
-  uint64_t remainder, q;
-  if (a.significand < d) {
-    q = Quotient(a.significand, 0, d, &remainder);  // a 2^64 / d, in [2^63, 2^64)
-    --exponent;
-  } else {
-    q = Quotient(a.significand >> 1, a.significand << 63, d, &remainder);  // a 2^63 / d
+  // a 2^64 / d, in [2^63, 2^64), or a 2^63 / d when a's significand is not below d.
+  int32_t exponent = a.exponent - b.exponent + kExponentBias - 1;
+  uint64_t high = a.significand, low = 0;
+  if (a.significand >= d) {
+    high = a.significand >> 1;
+    low = a.significand << 63;
+    ++exponent;
   }
-  uint64_t below = 0;
-  if (remainder != 0) {
-    // 2r against d; 2r does not fit 64 bits only when it is beyond d anyway.
-    const bool aboveHalf = remainder > d - remainder;
-    below = aboveHalf                    ? kLeadingBit | (kLeadingBit >> 1)
-            : remainder == d - remainder ? kLeadingBit
-                                         : kLeadingBit >> 1;
+  uint64_t r;
+  const uint64_t q = Quotient(high, low, d, &r);
+  if (InNormalRange(exponent)) [[likely]] {
+    const uint64_t rest = d - r;
+    if (r > rest) return PackNormal(sign, exponent, q + 1);
+    if (r == rest) [[unlikely]]
+      return PackNormal(sign, exponent, q + (q & 1));
+    return PackNormal(sign, exponent, q);
   }
-  return RoundAndPack(negative, exponent, q, below);
+  return RoundQuotientOutsideNormalRange(sign, exponent, q, r, d);
 }
 
 // When the operands are not both normal.
 SoftExtReal QuotientOfOthers(SoftExtReal a, SoftExtReal b);
 
 [[gnu::always_inline]] inline SoftExtReal Divide(SoftExtReal a, SoftExtReal b) {
-  if (IsNormal(a) && IsNormal(b)) [[likely]]
+  if (BothNormal(a, b)) [[likely]]
     return QuotientOfFinite(UnpackNormal(a), UnpackNormal(b));
   return QuotientOfOthers(a, b);
 }

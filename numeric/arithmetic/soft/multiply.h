@@ -9,21 +9,18 @@ namespace zerocorda::soft {
 // in [2^126, 2^128), so at most one place of normalisation.
 [[gnu::always_inline]] inline SoftExtReal ProductOfFinite(Unpacked a, Unpacked b) {
   const WideProduct p = Product(a.significand, b.significand);
-  const bool negative = a.negative != b.negative;
+  const uint16_t sign = a.sign ^ b.sign;
   const int32_t exponent = a.exponent + b.exponent - kExponentBias;
-  if ((p.high & kLeadingBit) != 0) return RoundAndPack(negative, exponent + 1, p.high, p.low);
-  return RoundAndPack(negative, exponent, (p.high << 1) | (p.low >> 63), p.low << 1);
+  if ((p.high & kLeadingBit) != 0) return RoundAndPack(sign, exponent + 1, p.high, p.low);
+  return RoundAndPack(sign, exponent, (p.high << 1) | (p.low >> 63), p.low << 1);
 }
 
 // When the operands are not both normal.
 SoftExtReal ProductOfOthers(SoftExtReal a, SoftExtReal b);
 
 [[gnu::always_inline]] inline SoftExtReal Multiply(SoftExtReal a, SoftExtReal b) {
-  if (IsNormal(a) && IsNormal(b)) [[likely]]
+  if (BothNormal(a, b)) [[likely]]
     return ProductOfFinite(UnpackNormal(a), UnpackNormal(b));
-  // A zero factor (common in polynomials) beside a normal one.
-  if ((IsZeroValue(a) && IsNormal(b)) || (IsNormal(a) && IsZeroValue(b)))
-    return SignedZero(IsNegative(a) != IsNegative(b));
   return ProductOfOthers(a, b);
 }
 

@@ -34,17 +34,29 @@ inline bool IsOrdinary(SoftExtReal x) {
   return e == 0 || (e != kSpecialExponent && (x.Significand() & kLeadingBit) != 0);
 }
 
-// A normal value: biased exponent 1 to 0x7FFE with the leading bit set. The common case every
-// operation takes first.
+// A normal value: biased exponent 1 to 0x7FFE with the leading bit set.
 inline bool IsNormal(SoftExtReal x) {
   return static_cast<unsigned>(BiasedExponentOf(x) - 1) < kMaxBiasedExponent &&
          (x.Significand() & kLeadingBit) != 0;
 }
 
+// Both operands normal: the common case every operation takes first (the leading bits tested
+// together).
+inline bool BothNormal(SoftExtReal a, SoftExtReal b) {
+  return static_cast<unsigned>(BiasedExponentOf(a) - 1) < kMaxBiasedExponent &&
+         static_cast<unsigned>(BiasedExponentOf(b) - 1) < kMaxBiasedExponent &&
+         ((a.Significand() & b.Significand()) & kLeadingBit) != 0;
+}
+
+// kSignBit when x is negative, else 0.
+inline uint16_t SignOf(SoftExtReal x) {
+  return x.SignAndExponent() & kSignBit;
+}
+
 // A nonzero finite value with its significand shifted until the leading bit is set and the
 // exponent lowered to match: for denormals below 1, for normal values as stored.
 struct Unpacked {
-  bool negative;
+  uint16_t sign;     // kSignBit or 0
   int32_t exponent;  // biased; of the significand's leading bit
   uint64_t significand;
 };
@@ -55,16 +67,24 @@ inline Unpacked Unpack(SoftExtReal x) {
   const unsigned e = BiasedExponentOf(x);
   const int32_t weight = e == 0 ? 1 : static_cast<int32_t>(e);
   const int shift = __builtin_clzll(x.Significand());
-  return {IsNegative(x), weight - shift, x.Significand() << shift};
+  return {SignOf(x), weight - shift, x.Significand() << shift};
 }
 
 inline bool IsZeroValue(SoftExtReal x) {
   return BiasedExponentOf(x) == 0 && x.Significand() == 0;
 }
 
-// Unpack for a normal value: nothing to shift.
+// |a| below |b|: by exponent, then by significand (a borrow instead of a second branch).
+inline bool MagnitudeBelow(Unpacked a, Unpacked b) {
+  return a.exponent - b.exponent - static_cast<int32_t>(a.significand < b.significand) < 0;
+}
+
+// Unpack for a normal value (IsNormal(x) already tested): nothing to shift. The exponent's range
+// is told to the compiler, which then drops range tests of results that cannot leave it.
 inline Unpacked UnpackNormal(SoftExtReal x) {
-  return {IsNegative(x), static_cast<int32_t>(BiasedExponentOf(x)), x.Significand()};
+  const int32_t exponent = static_cast<int32_t>(BiasedExponentOf(x));
+  if (exponent < 1 || exponent > kMaxBiasedExponent) __builtin_unreachable();
+  return {SignOf(x), exponent, x.Significand()};
 }
 
 inline SoftExtReal SignedZero(bool negative) {

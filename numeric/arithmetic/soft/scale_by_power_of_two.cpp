@@ -40,8 +40,8 @@ SoftExtReal ScaleByPowerOfTwo(SoftExtReal x, SoftExtReal n) {
   if (kx == Kind::kZero || kx == Kind::kInfinity) return x;
   // Exact but for the rounding onto the denormal grid, or an overflow: the exponent moves only.
   const Unpacked v = Unpack(x);
-  return RoundAndPack(v.negative, v.exponent + static_cast<int32_t>(TruncatedScale(n)),
-                      v.significand, 0);
+  return RoundAndPack(v.sign, v.exponent + static_cast<int32_t>(TruncatedScale(n)), v.significand,
+                      0);
 }
 
 }  // namespace zerocorda::soft
