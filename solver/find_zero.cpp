@@ -9,11 +9,13 @@ namespace {
 // is noticed at most this many cycles late, and each test costs about a tenth of a cycle.
 constexpr int32_t kCyclesPerCheckpoint = 16;
 
-ZeroResult RunChordIteration(ExtReal a, ExtReal b, Choice choice, const Coeff& c,
-                             ZeroObserver* observer, char mark) {
+// The iteration for one F, given as `f(x)`: written once, compiled for each formula, so that the
+// polynomial's loop holds no test of the formula and keeps its values in registers.
+template <class Function>
+ZeroResult RunChordIteration(ExtReal a, ExtReal b, Function f, ZeroObserver* observer, char mark) {
   const ExtReal zero;
-  const ExtReal fa = FValue(choice, c, a);
-  const ExtReal fb = FValue(choice, c, b);
+  const ExtReal fa = f(a);
+  const ExtReal fb = f(b);
   if (fa * fb > zero) {
     FaultCheckpoint(fa, fb);
     return ZeroResult{};
@@ -26,7 +28,7 @@ ZeroResult RunChordIteration(ExtReal a, ExtReal b, Choice choice, const Coeff& c
   ExtReal x = a - q;
 
   // F(x0) decides the fixed end and is also the first cycle's F(x).
-  ExtReal v = FValue(choice, c, x);
+  ExtReal v = f(x);
   const FixedEnd fixedEnd = v * fa > zero ? FixedEnd::kB : FixedEnd::kA;
   if (observer) {
     FaultCheckpoint(x, v);
@@ -35,7 +37,7 @@ ZeroResult RunChordIteration(ExtReal a, ExtReal b, Choice choice, const Coeff& c
 
   const ExtReal tolerance = Tolerance();
   for (int32_t counter = 1;; ++counter) {
-    if (counter > 1) v = FValue(choice, c, x);
+    if (counter > 1) v = f(x);
     ExtReal d;
     if (fixedEnd == FixedEnd::kB) {
       const ExtReal t = v * (b - x);
@@ -69,7 +71,12 @@ ZeroResult FindZero(ExtReal a, ExtReal b, Choice choice, const Coeff& c, ZeroObs
   // A run that faults is repeated testing every operation to name its first fault; the observer
   // already saw every cycle before the fault in the first run, so the repeat runs without it.
   return ComputeWithDeferredFaults([&](bool repeat) {
-    return RunChordIteration(a, b, choice, c, repeat ? nullptr : observer, mark);
+    ZeroObserver* const watching = repeat ? nullptr : observer;
+    if (choice == 1)
+      return RunChordIteration(
+          a, b, [&c](ExtReal x) { return PolyValue(c, x); }, watching, mark);
+    return RunChordIteration(
+        a, b, [&c](ExtReal x) { return FormulaTwo(c, x); }, watching, mark);
   });
 }
 

@@ -62,17 +62,10 @@ class ENoConvergence : public Exception {
 };
 
 // Formula [1]: powers by successive products, terms r + c(i) x^i added from c(0) upward, each
-// rounded twice (AddProduct). Inline and unrolled, so that the chord iteration keeps the
-// polynomial in registers and the first power, 1 times x, works on a known 1.
+// rounded twice (AddProduct). The backend evaluates it (PolynomialValue), inline and unrolled,
+// so that the polynomial stays in registers and the first power, 1 times x, works on a known 1.
 [[gnu::always_inline]] inline ExtReal PolyValue(const Coeff& c, ExtReal x) {
-  ExtReal r = c[0];
-  ExtReal p = ExtReal::FromInt(1);
-#pragma GCC unroll 5
-  for (int i = 1; i <= 5; ++i) {
-    p = p * x;
-    r = AddProduct(r, c[i], p);
-  }
-  return r;
+  return PolynomialValue(c, x);
 }
 
 // Formula [2]: c(5) sin x + c(4) cos x + c(3) exp(c(2) x) + c(1) x + c(0), summed in that order.

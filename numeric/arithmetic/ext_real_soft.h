@@ -1,5 +1,7 @@
 #pragma once
 // ExtReal on the software backend (soft/). Included by ext_real.h only.
+#include <array>
+
 #include "numeric/arithmetic/soft/soft_ext_real.h"
 
 namespace zerocorda {
@@ -52,6 +54,12 @@ class ExtReal {
 // term costs only a test where it leaves r as it is.
 [[gnu::always_inline]] inline ExtReal AddProduct(ExtReal r, ExtReal c, ExtReal p) {
   return ExtReal::FromSoft(soft::AddProduct(r.Soft(), c.Soft(), p.Soft()));
+}
+// c[0] + c[1] x + ... + c[5] x^5: the powers by successive products from 1 times x, the terms
+// r + c[i] x^i by AddProduct from c[1] upward.
+[[gnu::always_inline]] inline ExtReal PolynomialValue(const std::array<ExtReal, 6>& c, ExtReal x) {
+  return ExtReal::FromSoft(
+      soft::PolynomialValue([&c](int i) { return c[static_cast<size_t>(i)].Soft(); }, x.Soft()));
 }
 inline ExtReal operator-(ExtReal a) {
   return ExtReal::FromSoft(soft::Negate(a.Soft()));

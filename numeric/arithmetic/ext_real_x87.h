@@ -1,5 +1,6 @@
 #pragma once
 // ExtReal on the x87 80-bit `long double`. Included by ext_real.h only.
+#include <array>
 #include <cfloat>
 #include <cstring>
 
@@ -101,6 +102,18 @@ inline ExtReal Divide(ExtReal a, ExtReal b) {
 // r + c p: the product rounded, then the sum; two operations, never fused.
 inline ExtReal AddProduct(ExtReal r, ExtReal c, ExtReal p) {
   return Add(r, Multiply(c, p));
+}
+// c[0] + c[1] x + ... + c[5] x^5: the powers by successive products from 1 times x, the terms
+// r + c[i] x^i by AddProduct from c[1] upward.
+[[gnu::always_inline]] inline ExtReal PolynomialValue(const std::array<ExtReal, 6>& c, ExtReal x) {
+  ExtReal r = c[0];
+  ExtReal p = ExtReal::FromInt(1);
+#pragma GCC unroll 5
+  for (int i = 1; i <= 5; ++i) {
+    p = Multiply(p, x);
+    r = AddProduct(r, c[i], p);
+  }
+  return r;
 }
 inline ExtReal operator-(ExtReal a) {
   return ExtReal::FromNative(-a.Native());

@@ -26,6 +26,8 @@
 #include "numeric/arithmetic/soft/multiply.h"
 // r + c p with both roundings, a zero coefficient's term skipped where that changes nothing.
 #include "numeric/arithmetic/soft/add_product.h"
+// The root finder's polynomial of degree five, every operation in its order.
+#include "numeric/arithmetic/soft/polynomial_value.h"
 
 namespace zerocorda::soft {
 

@@ -4,6 +4,7 @@
 // family (20000 by default).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -540,6 +541,154 @@ TEST(Differential, AddProductAgreesOnRandomTriples) {
     const uint16_t sign = source.Below(2) ? 0x8000 : 0;
     const ExtRealBits c = source.Below(2) ? ExtRealBits{sign, 0} : any();
     CompareAddProduct(r, c, p, mismatches);
+  }
+  mismatches.Report();
+}
+
+// The polynomial of degree five: the software backend leaves out the powers above the highest
+// nonzero coefficient where that changes nothing, so every polynomial must still give the x87's
+// bits and faults, in particular where leaving them out would not be sound: a power that
+// overflows, an r that is not normal (a zero's sign can still change), an x that is not normal.
+using Polynomial = std::array<ExtRealBits, 6>;
+
+Outcome RunHardPolynomial(const Polynomial& c, ExtRealBits x) {
+  std::array<ExtReal, 6> coefficients;
+  for (size_t i = 0; i < 6; ++i) coefficients[i] = Hard(c[i]);
+  ExtReal argument = Hard(x);
+  return RunBothWays<ExtReal>(
+      [&] {
+        Pin(argument);
+        ExtReal v = PolynomialValue(coefficients, argument);
+        Pin(v);
+        return v;
+      },
+      [](const auto& calculation, unsigned& flags) { return DeferredOnX87(calculation, flags); });
+}
+
+Outcome RunSoftPolynomial(const Polynomial& c, ExtRealBits x) {
+  return RunBothWays<SoftExtReal>(
+      [&] {
+        return soft::PolynomialValue([&c](int i) { return Soft(c[static_cast<size_t>(i)]); },
+                                     Soft(x));
+      },
+      [](const auto& calculation, unsigned& flags) {
+        return DeferredInSoftware(calculation, flags);
+      });
+}
+
+void ComparePolynomial(const Polynomial& c, ExtRealBits x, Mismatches& mismatches) {
+  std::string what = "PolynomialValue with c";
+  for (const ExtRealBits& ci : c) what += " " + Show(ci);
+  what += " at x and c[0] ";
+  mismatches.Check(what.c_str(), x, c[0], RunHardPolynomial(c, x), RunSoftPolynomial(c, x));
+}
+
+constexpr uint16_t kBias = 0x3FFF;
+constexpr uint64_t kLeadBit = uint64_t{1} << 63;
+constexpr ExtRealBits kPlusZero{0, 0}, kMinusZero{0x8000, 0};
+ExtRealBits Integer(int64_t n) {
+  return BitsOf(ExtReal::FromInt(n));
+}
+ExtRealBits PowerOfTwo(int e) {
+  return {static_cast<uint16_t>(kBias + e), kLeadBit};
+}
+
+struct PolynomialRow {
+  const char* name;
+  Polynomial c;
+  ExtRealBits x;
+};
+
+class PolynomialValueRow : public testing::TestWithParam<PolynomialRow> {};
+
+TEST_P(PolynomialValueRow, GivesTheX87sBitsAndFaults) {
+  Mismatches mismatches;
+  ComparePolynomial(GetParam().c, GetParam().x, mismatches);
+  // The same polynomial with x's sign turned.
+  const ExtRealBits turned{static_cast<uint16_t>(GetParam().x.signAndExponent ^ 0x8000),
+                           GetParam().x.significand};
+  ComparePolynomial(GetParam().c, turned, mismatches);
+  mismatches.Report();
+}
+
+const PolynomialRow kPolynomialRows[] = {
+    {"QuadraticAtTwo", {{Integer(-2), kPlusZero, Integer(1)}}, Integer(2)},
+    {"QuadraticAtOneAndAHalf", {{Integer(-2), kPlusZero, Integer(1)}}, {kBias, 0xC000000000000000}},
+    {"ConstantOnly", {{Integer(7)}}, Integer(3)},
+    {"EveryTermZero", {{kPlusZero}}, Integer(3)},
+    // r = -4 + 4 = +0 at x = 2, then + 0 x^3: a zero r goes on through the terms.
+    {"CancelledToZeroBeforeZeroTerms",
+     {{Integer(-4), kPlusZero, Integer(1), kMinusZero}},
+     Integer(2)},
+    // -0 + (-0) x = -0, then + (+0) x^2 turns it to +0: only the two operations say so.
+    {"MinusZeroTurnedByAZeroTerm", {{kMinusZero, kMinusZero, kPlusZero}}, Integer(2)},
+    {"DenormalConstant", {{{0, 1}, kPlusZero}}, Integer(2)},
+    // Powers just inside and outside the band where none can overflow, and where x^5, x^4,
+    // x^3 overflow (the largest exponent is 16383: 5 x 3277 passes it).
+    {"XJustBelowTwoTo3000", {{Integer(1), Integer(1)}}, {kBias + 2999, ~uint64_t{0}}},
+    {"XAtTwoTo3000", {{Integer(1), Integer(1)}}, PowerOfTwo(3000)},
+    {"FifthPowerOverflows", {{Integer(1), Integer(1)}}, PowerOfTwo(3277)},
+    {"FourthPowerOverflows", {{Integer(1), kPlusZero, Integer(1)}}, PowerOfTwo(4096)},
+    {"SquareOverflows", {{Integer(1), Integer(1)}}, PowerOfTwo(8192)},
+    {"LargestFinite", {{Integer(1)}}, {0x7FFE, ~uint64_t{0}}},
+    // Powers that underflow (silently) below the degree's terms.
+    {"PowersUnderflow", {{Integer(1), Integer(1)}}, PowerOfTwo(-4000)},
+    {"SquareUnderflowsIntoADenormal", {{Integer(1), kPlusZero, Integer(1)}}, PowerOfTwo(-8220)},
+    {"DenormalX", {{Integer(1), Integer(3)}}, {0, 0x0000000100000001}},
+    {"PseudoDenormalX", {{Integer(1), Integer(3)}}, {0, 0xC000000000000000}},
+    {"ZeroX", {{Integer(1), Integer(3)}}, kPlusZero},
+    {"ZeroXMinusZeroConstant", {{kMinusZero, Integer(3)}}, kMinusZero},
+    {"InfiniteX", {{Integer(1)}}, {0x7FFF, kLeadBit}},
+    {"QuietNaNX", {{Integer(1)}}, {0x7FFF, 0xC000000000000001}},
+    {"SignalingNaNX", {{Integer(1)}}, {0x7FFF, kLeadBit | 1}},
+    {"UnnormalX", {{Integer(1)}}, {kBias, 0x4000000000000000}},
+    {"InfiniteTopCoefficient",
+     {{Integer(1), kPlusZero, kPlusZero, kPlusZero, kPlusZero, {0x7FFF, kLeadBit}}},
+     Integer(2)},
+    {"NaNConstant", {{{0x7FFF, 0xC000000000000000}}}, Integer(2)},
+    {"FullDegree",
+     {{Integer(-3), Integer(1), Integer(1), Integer(1), Integer(1), Integer(1)}},
+     {kBias - 1, 0xB504F333F9DE6484}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, PolynomialValueRow, testing::ValuesIn(kPolynomialRows),
+                         testing_support::RowName());
+
+TEST(Differential, PolynomialValueAgreesOnRandomPolynomials) {
+  OperandSource source(0x901E);
+  const auto coefficient = [&source]() -> ExtRealBits {
+    switch (source.Below(8)) {
+      case 0:
+        return source.Special();
+      case 1:
+        return source.Denormal();
+      default:
+        return source.NormalWithExponent(kBias - 40 + static_cast<long>(source.Below(80)));
+    }
+  };
+  const auto argument = [&source]() -> ExtRealBits {
+    switch (source.Below(8)) {
+      case 0:  // around the band where no power can overflow, and where they do
+        return source.NormalWithExponent(kBias + 2990 + static_cast<long>(source.Below(300)));
+      case 1:
+        return source.NormalWithExponent(kBias - 3300 + static_cast<long>(source.Below(300)));
+      case 2:
+        return source.Below(2) ? source.Denormal() : source.Special();
+      case 3:
+        return source.Normal();
+      default:
+        return source.NormalWithExponent(kBias - 4 + static_cast<long>(source.Below(8)));
+    }
+  };
+  Mismatches mismatches;
+  for (size_t i = 0; i < PairsPerFamily(); ++i) {
+    // Zeros above a random degree, and zeros inside it now and then.
+    Polynomial c{};
+    const size_t degree = source.Below(6);
+    for (size_t k = 0; k <= degree; ++k)
+      c[k] = source.Below(4) == 0 ? ExtRealBits{source.Sign(), 0} : coefficient();
+    for (size_t k = degree + 1; k < 6; ++k) c[k] = {source.Sign(), 0};
+    ComparePolynomial(c, argument(), mismatches);
   }
   mismatches.Report();
 }
