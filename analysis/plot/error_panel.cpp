@@ -60,8 +60,7 @@ void DrawScales(cairo_t* cr, const Scales& s) {
   // The ratio's scale runs to 1 or to 2, in halves.
   static constexpr const char* kRatioLabels[] = {"0", "0.5", "1", "1.5", "2"};
   for (int half = 0; half <= static_cast<int>(2 * s.ratioTop); ++half)
-    DrawText(cr, right + 6, s.RatioY(half / 2.0) + 4, kRatioLabels[half], 10, Align::kLeft,
-             kRatio);
+    DrawText(cr, right + 6, s.RatioY(half / 2.0) + 4, kRatioLabels[half], 10, Align::kLeft, kRatio);
   const double bottom = s.rect.top + s.rect.height;
   DrawText(cr, s.X(0), bottom + 15, "x0", 10, Align::kLeft, kMuted);
   if (s.count > 1)

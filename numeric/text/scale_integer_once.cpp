@@ -1,7 +1,7 @@
 #include "numeric/text/scale_integer_once.h"
 
-#include "numeric/text/power_of_ten_tables.h"
 #include "numeric/arithmetic/wide_integer.h"
+#include "numeric/text/power_of_ten_tables.h"
 
 namespace zerocorda {
 

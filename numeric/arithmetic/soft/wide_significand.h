@@ -2,8 +2,8 @@
 // The two 128-bit steps of the software backend: the full product of two significands and the
 // quotient of a 128-bit dividend by a significand. Where the compiler has a 128-bit integer type
 // (x86-64, ARM64, WebAssembly) it does them; on 32-bit targets (i686 Windows) the portable forms
-// of numeric/arithmetic/wide_integer.h do them in 64-bit operations. Every other step works on pairs of
-// 64-bit words and is the same everywhere.
+// of numeric/arithmetic/wide_integer.h do them in 64-bit operations. Every other step works on
+// pairs of 64-bit words and is the same everywhere.
 //
 // ZEROCORDA_SOFT_PORTABLE_WIDE forces the portable forms: the test that compares both forms
 // builds the backend a second time with it. Internal to the software backend.

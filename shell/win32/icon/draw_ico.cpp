@@ -1,7 +1,7 @@
 // Draws the program's icon for Windows, at build time on the build machine:
 //   draw_ico <output.ico>
-// The 32 x 32 picture of shell/common/icon in 16 colours, as one icon image: the picture's colours are
-// all among the 16 of the standard palette, and its transparent corners are in the mask.
+// The 32 x 32 picture of shell/common/icon in 16 colours, as one icon image: the picture's colours
+// are all among the 16 of the standard palette, and its transparent corners are in the mask.
 #include <array>
 #include <cstdint>
 #include <cstdio>

@@ -303,8 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
     Certify, NearZero,
     testing::Values(NearZeroRow{"SineOnMinusOneToTwo", 2, Coefficients({{5, 1}}), Int(-1), Int(2)},
                     NearZeroRow{"CubePlusLine", 1, Coefficients({{3, 1}, {1, 1}}), Int(-1), Int(2)},
-                    NearZeroRow{"ExpMinusOne", 2, Coefficients({{3, 1}, {2, 1}, {0, -1}}),
-                                Int(-20), Int(1)}),
+                    NearZeroRow{"ExpMinusOne", 2, Coefficients({{3, 1}, {2, 1}, {0, -1}}), Int(-20),
+                                Int(1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // F(X) = 0 exactly: the enclosure is [X, X], whatever F does around X; whether F changes sign
@@ -314,8 +314,8 @@ struct ExactZeroRow {
   Choice choice;
   Coeff coeff;
   ExtReal a, b;
-  bool simple;             // F' at X proved free of 0
-  bool signChangeProved;   // opposite signs proved on either side of X
+  bool simple;            // F' at X proved free of 0
+  bool signChangeProved;  // opposite signs proved on either side of X
 };
 
 void PrintTo(const ExactZeroRow& row, std::ostream* os) {
@@ -338,8 +338,9 @@ TEST_P(ExactZero, EnclosesXAlone) {
   EXPECT_TRUE(c.exactAtX);
   EXPECT_TRUE(SameBits(c.lo, found.X) && SameBits(c.hi, found.X));
   EXPECT_EQ(c.widthInUlps, uint64_t{0});
-  EXPECT_EQ(c.derivative.sign == ProvedSign::kNegative || c.derivative.sign == ProvedSign::kPositive,
-            row.simple);
+  EXPECT_EQ(
+      c.derivative.sign == ProvedSign::kNegative || c.derivative.sign == ProvedSign::kPositive,
+      row.simple);
   EXPECT_EQ(c.signChangeAcrossX.has_value(), row.signChangeProved);
   ASSERT_TRUE(zero.shown.decimals.has_value());
   EXPECT_EQ(zero.shown.decimals->certified, zero.shown.decimals->shown);
@@ -368,8 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Int(-1), Int(1), false, true},
         // x - 1.234567890123455: X is the zero, just above the tie of the 14th decimal, so X
         // alone decides all 14 where a two-ulp enclosure reaches below the tie.
-        ExactZeroRow{"LinearJustAboveATie", 1, LinearWithDecimal(), Int(1), Int(2), true,
-                     false}),
+        ExactZeroRow{"LinearJustAboveATie", 1, LinearWithDecimal(), Int(1), Int(2), true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // No zero near X: what was proved is said, and holds.
@@ -413,8 +413,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  Int(0), "same sign (positive)", "F(x) > 0 at X and at each"},
                     RefusalAtRow{"NearlyTouchesZero", 1, SquarePlusATenBillionth(), Int(1),
                                  "same sign (positive)", "F(x) > 0 at X and at each"},
-                    RefusalAtRow{"NegativeExponential", 2, Coefficients({{3, -1}, {2, 1}}),
-                                 Int(3), "same sign (negative)", "F(x) < 0 at X and at each"}),
+                    RefusalAtRow{"NegativeExponential", 2, Coefficients({{3, -1}, {2, 1}}), Int(3),
+                                 "same sign (negative)", "F(x) < 0 at X and at each"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ValueRow {

@@ -416,6 +416,7 @@ TEST_P(Ticks, AreRoundValuesInsideTheRange) {
   EXPECT_EQ(texts, GetParam().texts);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Plot, Ticks,
     testing::Values(
@@ -427,6 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
         TickRow{"BeyondDoubles", "-1e400", "1e400", 5, {}},
         TickRow{"TooNarrowForItsMagnitude", "1", "1.0000000000000002", 5, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct SpaceRow {
   const char* name;

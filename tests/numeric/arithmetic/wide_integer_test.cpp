@@ -27,8 +27,10 @@ void ExpectDivisionAgrees(uint64_t high, uint64_t low, uint64_t divisor) {
 }
 
 TEST(WideInteger, EdgeCasesAgree) {
+  // clang-format off
   const uint64_t operands[] = {0, 1, 2, 0xFFFFFFFFu, uint64_t{1} << 32, uint64_t{1} << 63,
                                kMax - 1, kMax, 0x8000000000000001u, 0xDE0B6B3A76400000u};
+  // clang-format on
   for (uint64_t a : operands) {
     for (uint64_t b : operands) {
       const WideProduct portable = MultiplyWidePortable(a, b), wide = MultiplyWide(a, b);
@@ -37,8 +39,8 @@ TEST(WideInteger, EdgeCasesAgree) {
     }
   }
   // Divisors with the top bit set and partial remainders that carry out of 64 bits.
-  for (uint64_t divisor : {uint64_t{1}, uint64_t{3}, uint64_t{1} << 63, kMax, kMax - 1,
-                           0x8AC7230489E80000u}) {
+  for (uint64_t divisor :
+       {uint64_t{1}, uint64_t{3}, uint64_t{1} << 63, kMax, kMax - 1, 0x8AC7230489E80000u}) {
     for (uint64_t high : {uint64_t{0}, divisor - 1, divisor / 2}) {
       for (uint64_t low : {uint64_t{0}, uint64_t{1}, kMax, uint64_t{1} << 63}) {
         ExpectDivisionAgrees(high, low, divisor);

@@ -18,8 +18,8 @@
 #include <string>
 
 #include "numeric/arithmetic/errors.h"
-#include "numeric/text/number_text.h"
 #include "numeric/arithmetic/wide_integer.h"
+#include "numeric/text/number_text.h"
 #include "tests/numeric/text/parse_real_reference.h"
 #include "tests/support/pin.h"
 
