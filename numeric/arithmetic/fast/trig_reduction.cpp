@@ -8,8 +8,8 @@ namespace zerocorda::fast {
 
 namespace {
 
-// high:low, or its two's complement when `negate`, without a branch. The complement is ~high:~low +
-// 1, and the carry reaches the high half when low is 0.
+// high:low, or its two's complement when `negate`, without a branch. The complement is ~high:~low
+// plus 1, and the carry reaches the high half when low is 0.
 void NegateIf256(bool negate, UInt128* high, UInt128* low) {
   const bool carry = negate & (*low == 0);
   *low = NegateIf(*low, negate);

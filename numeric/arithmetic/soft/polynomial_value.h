@@ -22,6 +22,7 @@ inline bool PowersCannotFault(SoftExtReal x) {
 // The first power, 1 times x, is x itself: exact for every finite x, and a NaN or unsupported x
 // raises its invalid operation in the first product that uses it, as in the x87 build, where the
 // compiler drops the product by 1 (and the NaN that goes on is then the same as there).
+//
 // `c(i)` gives the coefficient c[i] (read where needed, not copied).
 template <class Coefficient>
 [[gnu::always_inline]] inline SoftExtReal PolynomialValue(Coefficient c, SoftExtReal x) {
